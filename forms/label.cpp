@@ -1,0 +1,96 @@
+#include "forms/label.h"
+
+#include "forms/text_wrap.h"
+#include "forms/twips.h"
+#include "forms/window.h"
+
+#include <QPainter>
+
+namespace forms {
+
+Label::Label(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+             const QString& caption, const QFont& font)
+    : QWidget(&form), caption_(caption), foreColour_(colour(kSystemButtonText))
+{
+    setObjectName(name);
+    setFont(font);
+    setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    form.adoptControl(this, false);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Label::setForeColour(Colour value)
+{
+    foreColour_ = colour(value);
+    update();
+}
+
+void Label::setBackColour(Colour value)
+{
+    backColour_ = colour(value);
+    update();
+}
+
+void Label::setCentred(bool centred)
+{
+    centred_ = centred;
+    update();
+}
+
+void Label::setBorder(bool single)
+{
+    border_ = single;
+    update();
+}
+
+QRect Label::textArea() const
+{
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+QStringList Label::visibleLines() const
+{
+    const QFontMetrics metrics(font());
+    const QRect area = textArea();
+    const QStringList lines = wrapText(caption_, metrics, area.width());
+    // The first line always shows (cut at the bottom if need be); a further line only when it fits whole.
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0 && (i + 1) * metrics.height() > area.height())
+            break;
+        shown << lines[i];
+    }
+    return shown;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (backColour_)
+        painter.fillRect(rect(), *backColour_);
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    const QRect area = textArea();
+    painter.setClipRect(area);
+    painter.setFont(font());
+    painter.setPen(foreColour_);
+    const QFontMetrics metrics(font());
+    int top = area.top();
+    for (const QString& line : visibleLines()) {
+        const QRect lineRect(area.left(), top, area.width(), metrics.height());
+        painter.drawText(lineRect, (centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip,
+                         line);
+        top += metrics.height();
+    }
+}
+
+}  // namespace forms

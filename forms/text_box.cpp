@@ -1,0 +1,44 @@
+#include "forms/text_box.h"
+
+#include "forms/twips.h"
+#include "forms/window.h"
+
+#include <limits>
+
+namespace forms {
+
+TextBox::TextBox(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+                 const QFont& font)
+    : QLineEdit(&form)
+{
+    setObjectName(name);
+    setFont(font);
+    setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
+    setMaxLength(std::numeric_limits<int>::max());
+    setTextMargins(0, 0, 0, 0);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setBackColour(kSystemWindow);
+    setForeColour(kSystemWindowText);
+    form.adoptControl(this, true);
+}
+
+void TextBox::setCentred(bool centred)
+{
+    setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TextBox::setBackColour(Colour value)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour(value));
+    setPalette(p);
+}
+
+void TextBox::setForeColour(Colour value)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, colour(value));
+    setPalette(p);
+}
+
+}  // namespace forms

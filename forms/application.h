@@ -1,0 +1,22 @@
+// The program itself: the application object of one deliverable, and ending it.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace forms {
+
+class Application : public QApplication {
+public:
+    // `name` is the deliverable's name: it titles the message and input boxes that
+    // are given no title. The window icon comes from the embedded ":/icon".
+    Application(int& argc, char** argv, const QString& name);
+};
+
+// Ends the program at once: every window goes, nothing is asked or saved.
+void endProgram();
+
+// For tests: endProgram() calls this instead of ending the test program.
+void setEndHandler(std::function<void()> handler);
+
+}  // namespace forms

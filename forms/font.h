@@ -1,0 +1,19 @@
+// Fonts by their design family and point size. Sizes are set in pixels (points x 4/3,
+// the 96-dpi size) so that no place on a form depends on the screen's resolution.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace forms {
+
+int pixelsForPoints(double points);
+
+// "Century Schoolbook" is served by C059, "Arial" by Liberation Sans, "MS Sans Serif"
+// by a bold sans; a serif or sans default stands in where those are missing too.
+QFont font(const QString& family, double points, bool bold, bool italic);
+
+// The programs' own face: "Century Schoolbook" bold italic.
+QFont schoolbook(double points);
+
+}  // namespace forms

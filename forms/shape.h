@@ -1,0 +1,38 @@
+// A rectangle or a rounded rectangle with a fill and a border; decoration that takes no clicks.
+#pragma once
+
+#include "forms/colour.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace forms {
+
+class Window;
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundedRectangle };
+
+    Shape(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw, Kind kind);
+
+    void setFill(Colour value);
+    void setBorder(Colour value, int widthPx);
+
+    Kind kind() const { return kind_; }
+    std::optional<QColor> fill() const { return fill_; }
+    QColor borderColour() const { return borderColour_; }
+    int borderWidth() const { return borderWidth_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    std::optional<QColor> fill_;
+    QColor borderColour_;
+    int borderWidth_ = 1;
+};
+
+}  // namespace forms

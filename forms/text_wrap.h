@@ -1,0 +1,15 @@
+// Breaking a caption into lines the way labels and button faces show it.
+#pragma once
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace forms {
+
+// Breaks `text` at blanks into lines no wider than `width` pixels. Runs of blanks
+// inside a line stay as they are, the blanks at a break are dropped, blanks before
+// the first word are kept. A word wider than the width stands alone on its line
+// (and is cut off when drawn). CR LF or LF force a break.
+QStringList wrapText(const QString& text, const QFontMetrics& metrics, int width);
+
+}  // namespace forms
