@@ -9,6 +9,8 @@ std::vector<const trainer::Sheet*> all()
         &zorvek11(), &zorvek12(), &zorvek13(),
         &zorvek21(), &zorvek22(), &zorvek23(),
         &zorvek31(), &zorvek32(), &zorvek33(),
+        &zorvek41(), &zorvek42(), &zorvek43(),
+        &zorvek51(), &zorvek52(), &zorvek53(),
     };
 }
 
