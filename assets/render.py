@@ -26,13 +26,13 @@ def rows():
 def convert(png, out, kind):
     # GIF transparency is one bit: edges are cut at half coverage.
     steps = {
-        "GIF-T": ["-channel", "A", "-threshold", "50%", "+channel", "-colors", "255", f"GIF:{out}"],
-        "GIF": ["-background", "white", "-flatten", "-colors", "256", f"GIF:{out}"],
+        "GIF-T": ["-channel", "A", "-threshold", "50%", "+channel", "+dither", "-colors", "255", f"GIF:{out}"],
+        "GIF": ["-background", "white", "-flatten", "+dither", "-colors", "256", f"GIF:{out}"],
         "JPEG": ["-background", "white", "-flatten", "-quality", "90", "-sampling-factor", "4:2:0",
                  "-strip", f"JPEG:{out}"],
         "BMP24": ["-background", "white", "-flatten", "-alpha", "off", "-type", "TrueColor",
                   f"BMP3:{out}"],
-        "ICO": ["-channel", "A", "-threshold", "50%", "+channel", "-colors", "256",
+        "ICO": ["-channel", "A", "-threshold", "50%", "+channel", "+dither", "-colors", "256",
                 "-type", "PaletteAlpha", f"ICO:{out}"],
     }[kind]
     subprocess.run(["convert", str(png), *steps], check=True)
