@@ -7,7 +7,7 @@ source is written from the original, which stays the one drawing to edit.
 
     assets/mirror.py assets/sources/landscape.svg trainer/sheets/pictures/sources/zorvek42-background.svg
 
-Rerun after editing the original, then render both with assets/render.py.
+render.py reruns this before rendering, so editing the original and rendering is enough.
 """
 import pathlib
 import re

@@ -7,12 +7,16 @@ exact pixel size and kind. Needs librsvg2-bin (rsvg-convert) and imagemagick
 
     assets/render.py            render every row
     assets/render.py book sky   only rows whose file name contains one of the words
+
+The mirrored landscape source is rewritten from its original first (see mirror.py).
 """
 import csv
 import pathlib
 import subprocess
 import sys
 import tempfile
+
+import mirror
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
@@ -52,7 +56,16 @@ def render(row, tmp):
     print(f"done  {row['file']} ({row['kind']} {row['width']}x{row['height']})")
 
 
+# Sources written from another source (librsvg cannot reference a drawing outside
+# its own folder), brought up to date before every render.
+MIRRORED_SOURCES = [
+    ("assets/sources/landscape.svg", "trainer/sheets/pictures/sources/zorvek42-background.svg"),
+]
+
+
 def main(words):
+    for original, copy in MIRRORED_SOURCES:
+        mirror.main(original, copy)
     with tempfile.TemporaryDirectory() as tmp:
         for row in rows():
             if not words or any(w in row["file"] for w in words):
