@@ -1,6 +1,8 @@
 // The fifteen sheet data records, one per trainer program.
 #pragma once
 
+#include <vector>
+
 #include "trainer/sheet.h"
 
 namespace sheets {
@@ -20,5 +22,8 @@ const trainer::Sheet& zorvek43();
 const trainer::Sheet& zorvek51();
 const trainer::Sheet& zorvek52();
 const trainer::Sheet& zorvek53();
+
+// Every record, in order of topic and stage.
+std::vector<const trainer::Sheet*> all();
 
 }  // namespace sheets
