@@ -1,6 +1,7 @@
 #include "forms/font.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
@@ -41,7 +42,9 @@ QFont schoolbook(double points)
     return font(QStringLiteral("Century Schoolbook"), points, true, true);
 }
 
-LineMetrics lineMetrics(const QFont& font)
+namespace {
+
+LineMetrics measure(const QFont& font)
 {
     const QFontMetrics metrics(font);
     const QRawFont raw = QRawFont::fromFont(font);
@@ -55,6 +58,19 @@ LineMetrics lineMetrics(const QFont& font)
     if (ascent <= 0 || descent < 0)
         return {metrics.ascent(), metrics.height()};
     return {ascent, ascent + descent};
+}
+
+}  // namespace
+
+LineMetrics lineMetrics(const QFont& font)
+{
+    // Every paint asks; the font tables are read once per font.
+    static QHash<QString, LineMetrics> known;
+    const QString key = font.key();
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, measure(font));
+    return *it;
 }
 
 }  // namespace forms

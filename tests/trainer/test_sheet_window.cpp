@@ -37,11 +37,11 @@ const QMap<QString, QStringList> kRightAnswers{
 
 const trainer::Sheet& sheetNamed(const QString& name)
 {
-    if (name == "zorvek11")
-        return sheets::zorvek11();
-    if (name == "zorvek12")
-        return sheets::zorvek12();
-    return sheets::zorvek13();
+    for (const trainer::Sheet* sheet : sheets::all()) {
+        if (name == QLatin1String(sheet->name))
+            return *sheet;
+    }
+    qFatal("no sheet %s", qPrintable(name));
 }
 
 int pixels(int twips)
@@ -143,6 +143,19 @@ private:
     std::unique_ptr<SheetWindow> window_;
 };
 
+// The control a person sees at a place: the topmost shown child there (labels take
+// no clicks, so childAt() would look through them).
+QWidget* topControlAt(const QWidget& window, QPoint place)
+{
+    const QObjectList children = window.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (w && w->isVisible() && w->geometry().contains(place))
+            return w;
+    }
+    return nullptr;
+}
+
 QImage pixelsOf(const QPixmap& grabbed)
 {
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
@@ -176,6 +189,8 @@ private slots:
 
     void places_data();
     void places();
+    void clippedNumberLabels();
+    void digitBoxLayout();
     void restoredDesignGeometry();
     void stacking();
 
@@ -269,6 +284,10 @@ void TestSheetWindow::check_data()
     zero[14] = "097";
     QTest::newRow("11 leading zero") << strip << zero << lines(" 1") << lines(" 4")
                                      << lines("Надо ещё потренироваться!") << lines(nullptr) << false;
+
+    // zorvek21: short-message variant, fifteen boxes, no praise strip.
+    QTest::newRow("21 all empty") << "zorvek21" << QStringList(15, QString()) << lines(" 15") << lines(" 2")
+                                  << lines("Будем тренироваться!") << QStringList{"<no Picture4>"} << false;
 
     // zorvek12: reward-picture variant, fourteen boxes, no message area.
     const char* reward = "zorvek12";
@@ -445,9 +464,16 @@ void TestSheetWindow::tabOrder_data()
     for (int n = 14; n >= 2; --n)
         z13 << QStringLiteral("Text%1").arg(n);
     z13 << "Picture2" << "Picture3";
+    QStringList z21 = z11.mid(0, z11.size() - 1);  // the same, without a praise strip
+    QStringList z33{"Picture1", "Command3", "Command2", "Picture2", "Picture3"};
+    for (int n : {12, 11, 10, 9, 8, 7, 4, 3, 2, 5, 6, 13, 14, 1})
+        z33 << QStringLiteral("Text%1").arg(n);
     QTest::newRow("zorvek11") << "zorvek11" << z11;
     QTest::newRow("zorvek12") << "zorvek12" << z12;
     QTest::newRow("zorvek13") << "zorvek13" << z13;
+    QTest::newRow("zorvek21") << "zorvek21" << z21;
+    QTest::newRow("zorvek22") << "zorvek22" << z12;
+    QTest::newRow("zorvek33") << "zorvek33" << z33;
 }
 
 void TestSheetWindow::tabOrder()
@@ -471,10 +497,11 @@ void TestSheetWindow::tabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), order.last());
 
-    // Tab from Text1 goes to the last box, not to Text2.
+    // Tab from a clicked box goes on as the order says (from Text1 to the last box, not to Text2).
+    const qsizetype text1 = order.indexOf("Text1");
     QTest::mouseClick(s.box(1), Qt::LeftButton);
     QTest::keyClick(s.box(1), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text%1").arg(s.boxCount()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[(text1 + 1) % order.size()]);
 }
 
 void TestSheetWindow::typingBeforeChoosingABox()
@@ -572,6 +599,89 @@ void TestSheetWindow::places()
         QCOMPARE(widget->pos(), place.topLeft());
     else
         QCOMPARE(widget->geometry(), place);
+}
+
+// zorvek22: the three row-2 labels that hold a whole expression show only its first number.
+void TestSheetWindow::clippedNumberLabels()
+{
+    OpenSheet s("zorvek22");
+    QVERIFY(s.ready());
+    const std::pair<const char*, const char*> clipped[] = {{"Label1(6)", "80"}, {"Label1(8)", "30"}, {"Label1(5)", "70"}};
+    for (const auto& [name, number] : clipped) {
+        auto* label = s.control<forms::Label>(name);
+        QVERIFY2(label, name);
+        QCOMPARE(label->visibleLines(), QStringList{number});
+    }
+    QCOMPARE(s.control("Label1(6)")->geometry(), pixelRect(3720, 5400, 615, 495));
+    QCOMPARE(s.control("Text9")->geometry(), pixelRect(3480, 6000, 855, 495));
+    QCOMPARE(s.control<forms::Line>("Line2")->from(), QPoint(pixels(3480), pixels(5160)));
+    QCOMPARE(s.control<forms::Line>("Line2")->to(), QPoint(pixels(9120), pixels(5160)));
+}
+
+// The digit-box layout of zorvek33: every cell of the seven column sums, found by its
+// place on the sheet, is the control the layout names there, a box or a fixed digit.
+void TestSheetWindow::digitBoxLayout()
+{
+    OpenSheet s("zorvek33");
+    QVERIFY(s.ready());
+    struct Sum {
+        int x, y;
+        const char* cells[6];  // first number (tens, units), second number, result
+        const char* sign;
+        const char* line;
+        int lineFrom;
+    };
+    const Sum sums[] = {
+        {5640, 1920, {"Label1", "Label6", "Text1", "Label7", "Label9(0)", "Text2"}, "Label8(2)", "Line2", 5400},
+        {8280, 1920, {"Label13", "Text3", "Text4", "Label11", "Label10", "Label12"}, "Label8(0)", "Line3", 8160},
+        {10920, 1800, {"Label21", "Text5", "Text6", "Label19", "Label18", "Label20"}, "Label8(3)", "Line5", 10800},
+        {13440, 1800, {"Text7", "Label24", "Label25", "Label23", "Label22", "Text8"}, "Label8(4)", "Line6", 13320},
+        {6960, 4560, {"Label29", "Label28", "Text9", "Label27", "Label26", "Text10"}, "Label8(5)", "Line7", 6840},
+        {9600, 4560, {"Label2", "Text11", "Text12", "Label9(1)", "Label9(4)", "Label9(2)"}, "Label8(1)", "Line1", 9480},
+        {12240, 4560, {"Text13", "Label9(6)", "Label9(7)", "Label9(5)", "Label9(8)", "Text14"}, "Label8(6)", "Line4",
+         12120},
+    };
+    const int rowTops[] = {0, 720, 1560};
+    for (const Sum& sum : sums) {
+        for (int cell = 0; cell < 6; ++cell) {
+            const QRect place = pixelRect(sum.x + 480 * (cell % 2), sum.y + rowTops[cell / 2], 495, 615);
+            QWidget* there = topControlAt(s.window(), place.center());
+            QVERIFY2(there, sum.cells[cell]);
+            QCOMPARE(there->objectName(), QString::fromLatin1(sum.cells[cell]));
+            QCOMPARE(there->pos(), place.topLeft());
+            if (auto* label = qobject_cast<forms::Label*>(there))
+                QCOMPARE(label->caption().size(), 1);  // one fixed digit
+            else
+                QVERIFY(qobject_cast<forms::TextBox*>(there));
+        }
+        auto* sign = s.control<forms::Label>(sum.sign);
+        QVERIFY2(sign, sum.sign);
+        QCOMPARE(sign->geometry(), pixelRect(sum.x - 480, sum.y + 360, 495, 615));
+        QCOMPARE(sign->caption(), "+");
+        auto* line = s.control<forms::Line>(sum.line);
+        QVERIFY2(line, sum.line);
+        QCOMPARE(line->from(), QPoint(pixels(sum.lineFrom), pixels(sum.y + 1440)));
+        QCOMPARE(line->to(), QPoint(pixels(sum.x + 1080), pixels(sum.y + 1440)));
+        QCOMPARE(line->lineWidth(), 3);
+    }
+    // 69 + [Text1]2 = 9[Text2]
+    QCOMPARE(s.control<forms::Label>("Label1")->caption(), "6");
+    QCOMPARE(s.control<forms::Label>("Label6")->caption(), "9");
+    QCOMPARE(s.control<forms::Label>("Label7")->caption(), "2");
+    QCOMPARE(s.control<forms::Label>("Label9(0)")->caption(), "9");
+    QCOMPARE(s.box(1)->size(), QSize(33, 41));  // 495 x 615
+    QCOMPARE(s.box(2)->size(), QSize(33, 42));  // 495 x 630
+    auto* instruction = s.control<forms::Label>("Label3(3)");
+    QVERIFY(instruction);
+    QCOMPARE(instruction->caption(), "Заполни \"числовые окошечки\"");
+    QCOMPARE(instruction->geometry(), pixelRect(6240, 600, 7815, 495));
+    QCOMPARE(s.control("Image3")->pos(), pixelRect(0, 2520, 0, 0).topLeft());
+    QVERIFY(s.control("Image3")->isVisible());  // the figure here, no reward picture
+
+    // A box takes several characters and stays one cell wide.
+    s.type(5, "95");
+    QCOMPARE(s.box(5)->text(), "95");
+    QCOMPARE(s.box(5)->width(), 33);
 }
 
 void TestSheetWindow::restoredDesignGeometry()
