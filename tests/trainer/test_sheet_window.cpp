@@ -199,7 +199,7 @@ private slots:
 
     void hintWindow();
     void hintWindowContents();
-    void spaceClosesHintWindow();
+    void spaceOrEnterClosesHintWindow();
     void exitPictureEndsProgram();
     void closeBoxEndsProgram();
 
@@ -870,7 +870,7 @@ void TestSheetWindow::hintWindowContents()
     QCOMPARE(twoLines->visibleLines().size(), 2);
 }
 
-void TestSheetWindow::spaceClosesHintWindow()
+void TestSheetWindow::spaceOrEnterClosesHintWindow()
 {
     OpenSheet s("zorvek11");
     QVERIFY(s.ready());
@@ -883,6 +883,12 @@ void TestSheetWindow::spaceClosesHintWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!hint->isVisible());
     QVERIFY(s.window().isVisible());
+
+    // Enter does the same at the next showing.
+    s.clickAt(pixelRect(13320, 8880, 1995, 2400).center());
+    QVERIFY(hint->isVisible());
+    QTest::keyClick(hint->closeButton(), Qt::Key_Return);
+    QTRY_VERIFY(!hint->isVisible());
 }
 
 void TestSheetWindow::exitPictureEndsProgram()
