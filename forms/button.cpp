@@ -1,5 +1,6 @@
 #include "forms/button.h"
 
+#include "forms/font.h"
 #include "forms/text_wrap.h"
 #include "forms/twips.h"
 #include "forms/window.h"
@@ -88,14 +89,14 @@ void Button::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
     const QFontMetrics metrics(font());
+    const LineMetrics line = lineMetrics(font());
     const QStringList lines = captionLines();
-    const int lineHeight = metrics.height();
-    int top = inner.top() + (inner.height() - lineHeight * int(lines.size())) / 2 + (down ? 1 : 0);
+    int top = inner.top() + (inner.height() - line.height * int(lines.size())) / 2 + (down ? 1 : 0);
     painter.setClipRect(inner);
-    for (const QString& line : lines) {
-        painter.drawText(QRect(inner.left() + (down ? 1 : 0), top, inner.width(), lineHeight),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, line);
-        top += lineHeight;
+    for (const QString& text : lines) {
+        const int left = inner.left() + (inner.width() - metrics.horizontalAdvance(text)) / 2 + (down ? 1 : 0);
+        painter.drawText(QPoint(left, top + line.ascent), text);
+        top += line.height;
     }
     if (hasFocus()) {
         painter.setClipping(false);

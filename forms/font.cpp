@@ -1,6 +1,10 @@
 #include "forms/font.h"
 
+#include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
 #include <QStringList>
+#include <QtEndian>
 #include <cmath>
 
 namespace forms {
@@ -36,6 +40,37 @@ QFont font(const QString& family, double points, bool bold, bool italic)
 QFont schoolbook(double points)
 {
     return font(QStringLiteral("Century Schoolbook"), points, true, true);
+}
+
+namespace {
+
+LineMetrics measure(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (!raw.isValid() || os2.size() < 74 || raw.unitsPerEm() <= 0)
+        return {metrics.ascent(), metrics.height()};
+    auto value = [&os2](int offset) { return int(qFromBigEndian<qint16>(os2.constData() + offset)); };
+    const double scale = raw.pixelSize() / raw.unitsPerEm();
+    const int ascent = int(std::ceil((value(68) + value(72)) * scale));  // sTypoAscender + sTypoLineGap
+    const int descent = int(std::ceil(-value(70) * scale));            // sTypoDescender
+    if (ascent <= 0 || descent < 0)
+        return {metrics.ascent(), metrics.height()};
+    return {ascent, ascent + descent};
+}
+
+}  // namespace
+
+LineMetrics lineMetrics(const QFont& font)
+{
+    // Every paint asks; the font tables are read once per font.
+    static QHash<QString, LineMetrics> known;
+    const QString key = font.key();
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, measure(font));
+    return *it;
 }
 
 }  // namespace forms

@@ -16,4 +16,15 @@ QFont font(const QString& family, double points, bool bold, bool italic);
 // The programs' own face: "Century Schoolbook" bold italic.
 QFont schoolbook(double points);
 
+// Where text lines sit: the baseline `ascent` below a line's top, lines `height`
+// apart. Taken from the face's typographic metrics (ascender plus line gap,
+// descender), which match the design faces; the substitutes' window metrics
+// (C059's are half an em taller) would push a line's descenders out of controls
+// that were sized for one line.
+struct LineMetrics {
+    int ascent = 0;
+    int height = 0;
+};
+LineMetrics lineMetrics(const QFont& font);
+
 }  // namespace forms

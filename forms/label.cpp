@@ -1,5 +1,6 @@
 #include "forms/label.h"
 
+#include "forms/font.h"
 #include "forms/text_wrap.h"
 #include "forms/twips.h"
 #include "forms/window.h"
@@ -58,12 +59,13 @@ QRect Label::textArea() const
 QStringList Label::visibleLines() const
 {
     const QFontMetrics metrics(font());
+    const int lineHeight = lineMetrics(font()).height;
     const QRect area = textArea();
     const QStringList lines = wrapText(caption_, metrics, area.width());
     // The first line always shows (cut at the bottom if need be); a further line only when it fits whole.
     QStringList shown;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0 && (i + 1) * metrics.height() > area.height())
+        if (i > 0 && (i + 1) * lineHeight > area.height())
             break;
         shown << lines[i];
     }
@@ -84,12 +86,12 @@ void Label::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(foreColour_);
     const QFontMetrics metrics(font());
+    const LineMetrics line = lineMetrics(font());
     int top = area.top();
-    for (const QString& line : visibleLines()) {
-        const QRect lineRect(area.left(), top, area.width(), metrics.height());
-        painter.drawText(lineRect, (centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip,
-                         line);
-        top += metrics.height();
+    for (const QString& text : visibleLines()) {
+        const int left = centred_ ? area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2 : area.left();
+        painter.drawText(QPoint(left, top + line.ascent), text);
+        top += line.height;
     }
 }
 

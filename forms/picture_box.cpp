@@ -1,5 +1,6 @@
 #include "forms/picture_box.h"
 
+#include "forms/font.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -83,11 +84,11 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     painter.setFont(font());
     painter.setPen(fore_);
-    const QFontMetrics metrics(font());
+    const LineMetrics metrics = lineMetrics(font());
     int top = area.top();
     for (const QString& line : lines_) {
-        painter.drawText(QPoint(area.left(), top + metrics.ascent()), line);
-        top += metrics.height();
+        painter.drawText(QPoint(area.left(), top + metrics.ascent), line);
+        top += metrics.height;
     }
 }
 
