@@ -94,7 +94,7 @@ bool activate(qint16& currentPassword)
     QString message;
     const std::optional<qint16> stored = readPassword(&message);
     if (!stored) {
-        forms::messageBox(message);
+        forms::errorReport(message);
         return false;
     }
     currentPassword = *stored;
@@ -132,7 +132,7 @@ void changePassword(qint16& currentPassword)
     if (ownFileWritten)
         currentPassword = *password;
     if (!written)
-        forms::messageBox(message);
+        forms::errorReport(message);
 }
 
 }  // namespace launcher

@@ -99,7 +99,7 @@ bool RosterWindow::load()
     QString message;
     const std::optional<QStringList> names = loadRoster(&message);
     if (!names) {
-        forms::messageBox(message);
+        forms::errorReport(message);
         return false;
     }
     for (int row = 0; row < kRosterRows; ++row)
@@ -114,7 +114,7 @@ void RosterWindow::save()
         names << box->text();
     QString message;
     if (!saveRoster(names, &message))
-        forms::messageBox(message);
+        forms::errorReport(message);
 }
 
 void RosterWindow::clear()

@@ -84,13 +84,16 @@ private:
 };
 
 // Answers the launcher's message and input boxes from a script, recording each one.
-// A box the script did not expect is answered No / Cancel and counted.
+// Messages with OK alone are acknowledged; a question or input box the script did
+// not expect is answered No / Cancel and counted.
 class DialogScript {
 public:
     DialogScript()
     {
         forms::setDialogResponder([this](const forms::DialogRequest& request) {
             seen << request;
+            if (request.kind == forms::DialogRequest::Kind::Message && request.buttons == forms::Buttons::Ok)
+                return forms::DialogReply{};  // a message with OK alone asks nothing
             if (replies.isEmpty()) {
                 ++unexpected;
                 return forms::DialogReply{forms::Answer::No, std::nullopt};

@@ -76,6 +76,10 @@ void TestMainMenu::initTestCase()
 
 void TestMainMenu::init()
 {
+    // Whatever a failed test left behind goes first: its destructors reset the hooks.
+    menu.reset();
+    dialogs.reset();
+    folder.reset();
     folder = std::make_unique<AppFolder>();
     dialogs = std::make_unique<DialogScript>();
     commands.clear();
