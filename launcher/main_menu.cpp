@@ -2,6 +2,7 @@
 
 #include "forms/application.h"
 #include "forms/button.h"
+#include "forms/dialogs.h"
 #include "forms/font.h"
 #include "forms/image.h"
 #include "forms/label.h"
@@ -105,9 +106,12 @@ void MainMenu::openRoster()
     if (!roster_)
         roster_ = std::make_unique<RosterWindow>(*this);
     roster_->showModeless();
-    // A failed load has shown its message; the menu comes back and the next click loads again.
-    if (!roster_->isLoaded())
+    // A failed load leaves the roster window unshown: the menu comes back and says why;
+    // the next click loads again.
+    if (!roster_->isLoaded()) {
         showModeless();
+        forms::errorReport(roster_->loadFailure());
+    }
 }
 
 }  // namespace launcher

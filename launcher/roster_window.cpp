@@ -96,12 +96,9 @@ RosterWindow::RosterWindow(forms::Window& mainMenu)
 
 bool RosterWindow::load()
 {
-    QString message;
-    const std::optional<QStringList> names = loadRoster(&message);
-    if (!names) {
-        forms::errorReport(message);
+    const std::optional<QStringList> names = loadRoster(&loadFailure_);
+    if (!names)
         return false;
-    }
     for (int row = 0; row < kRosterRows; ++row)
         nameBoxes_[row]->setText(names->at(row));
     return true;

@@ -22,6 +22,8 @@ public:
     explicit RosterWindow(forms::Window& mainMenu);
 
     bool teacherMode() const { return teacherMode_; }
+    // Why the last load failed, for the main menu to tell once it is back.
+    QString loadFailure() const { return loadFailure_; }
 
 private:
     bool load();
@@ -36,6 +38,7 @@ private:
     forms::Window& mainMenu_;
     QList<forms::TextBox*> nameBoxes_;
     QList<forms::Button*> teacherButtons_;  // Command1, Command3, Command5, Command6
+    QString loadFailure_;
     bool teacherMode_ = false;
     qint16 currentPassword_ = 0;
 };

@@ -37,6 +37,23 @@ void restoreToDesignSize(QWidget* window)
     window->setGeometry(forms::rectTw(2025, 615, 18570, 11040));
 }
 
+// Records when the two windows are shown and hidden.
+class ShowHideRecorder : public QObject {
+public:
+    explicit ShowHideRecorder(QStringList& steps) : steps_(steps) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QString name = watched->objectName();
+        if ((name == QLatin1String("Form1") || name == QLatin1String("Form2")) && watched->isWidgetType() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            steps_ << name + (event->type() == QEvent::Show ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        return false;
+    }
+
+private:
+    QStringList& steps_;
+};
+
 QPoint centreTw(int left, int top, int width, int height)
 {
     return forms::rectTw(left, top, width, height).center();
@@ -220,10 +237,16 @@ void TestMainMenu::rosterButtonSwapsWindows()
 {
     restoreToDesignSize(menu.get());
     folder->put(AppFolder::rosterFile(1), "\xC0\xED\xFF\r\n");  // "Аня"
+    // The menu hides before the roster window shows.
+    QStringList steps;
+    ShowHideRecorder recorder(steps);
+    qApp->installEventFilter(&recorder);
     clickAt(menu.get(), centreTw(1080, 360, 5895, 735));
+    qApp->removeEventFilter(&recorder);
     launcher::RosterWindow* roster = menu->rosterWindow();
     QVERIFY(roster && roster->isVisible());
     QVERIFY(!menu->isVisible());
+    QCOMPARE(steps, (QStringList{"Form1 hidden", "Form2 shown"}));
     QCOMPARE(roster->control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("Аня"));
 
     // The back picture brings the same menu back, still maximised if it was.
@@ -238,15 +261,22 @@ void TestMainMenu::failedRosterLoadBringsMenuBack()
 {
     restoreToDesignSize(menu.get());
     QFile::remove(folder->path(AppFolder::rosterFile(20)));
-    bool menuHiddenAtMessage = false;
+    bool menuShownUnderMessage = false;
+    bool rosterShownAtMessage = true;
     forms::setDialogResponder([&](const forms::DialogRequest& request) {
-        menuHiddenAtMessage = !menu->isVisible();
+        menuShownUnderMessage = menu->isVisible();
+        rosterShownAtMessage = menu->rosterWindow()->isVisible();
         dialogs->seen << request;
         return forms::DialogReply{};
     });
+    QStringList steps;
+    ShowHideRecorder recorder(steps);
+    qApp->installEventFilter(&recorder);
     clickAt(menu.get(), centreTw(1080, 360, 5895, 735));
+    qApp->removeEventFilter(&recorder);
+    QCOMPARE(steps, (QStringList{"Form1 hidden", "Form1 shown"}));
     QCOMPARE(dialogs->seen.size(), 1);
-    QVERIFY(menuHiddenAtMessage);
+    QVERIFY(menuShownUnderMessage && !rosterShownAtMessage);
     QVERIFY(dialogs->seen[0].prompt.contains(QStringLiteral("name20.dat")));
     QCOMPARE(dialogs->seen[0].title, QStringLiteral("Quorlane"));
     QVERIFY(menu->isVisible());
