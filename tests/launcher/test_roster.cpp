@@ -171,7 +171,7 @@ void TestRoster::cleanup()
     // Whatever happened, the launcher emptied no file.
     const QMap<QString, QByteArray> files = folder->snapshot();
     for (auto it = files.begin(); it != files.end(); ++it)
-        QVERIFY2(!it.value().isEmpty() || it.key().endsWith(QStringLiteral("name17.dat")), qPrintable(it.key()));
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
     menu.reset();
     dialogs.reset();
     folder.reset();
@@ -310,7 +310,6 @@ void TestRoster::failedLoadBringsMenuBack()
     QVERIFY(roster()->isVisible() && !menu->isVisible());
     QCOMPARE(box(1)->text(), QStringLiteral("Аня"));
     QCOMPARE(dialogs->seen.size(), 1);
-    folder->put(AppFolder::rosterFile(17), "\r\n");  // the cleanup's no-empty-file check
 }
 
 void TestRoster::saveWritesEveryFile()
