@@ -34,6 +34,14 @@ QFont font(const QString& family, double points, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setKerning(true);
+    if (family == QLatin1String("MS Sans Serif")) {
+        // A bitmap face whose lines run 16/13 of its nominal size (16 pixels at 9.75 points),
+        // taller than a TrueType sans of the same size; labels that stand beside rows of
+        // boxes rely on that step, so the substitute grows until its lines are as tall.
+        const int lineHeight = int(std::lround(pixelsForPoints(points) * 16.0 / 13.0));
+        while (QFontMetrics(f).height() < lineHeight && f.pixelSize() < lineHeight)
+            f.setPixelSize(f.pixelSize() + 1);
+    }
     return f;
 }
 

@@ -10,7 +10,8 @@ namespace forms {
 int pixelsForPoints(double points);
 
 // "Century Schoolbook" is served by C059, "Arial" by Liberation Sans, "MS Sans Serif"
-// by a bold sans; a serif or sans default stands in where those are missing too.
+// by a bold sans (sized so that its lines are as tall as the classic face's); a serif
+// or sans default stands in where those are missing too.
 QFont font(const QString& family, double points, bool bold, bool italic);
 
 // The programs' own face: "Century Schoolbook" bold italic.

@@ -34,10 +34,12 @@ void TextBox::setBackColour(Colour value)
     setPalette(p);
 }
 
+// The disabled text keeps the style's grey, so a locked box looks locked.
 void TextBox::setForeColour(Colour value)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Text, colour(value));
+    p.setColor(QPalette::Active, QPalette::Text, colour(value));
+    p.setColor(QPalette::Inactive, QPalette::Text, colour(value));
     setPalette(p);
 }
 
