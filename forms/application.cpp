@@ -4,8 +4,9 @@
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
-#include <cstdlib>
+#include <cstdio>
 
 namespace forms {
 
@@ -28,6 +29,22 @@ Application::Application(int& argc, char** argv, const QString& name)
     setPalette(style()->standardPalette());
     if (QFile::exists(QStringLiteral(":/icon")))
         setWindowIcon(QIcon(QStringLiteral(":/icon")));
+
+    // For the smoke test over the built programs: once the start-up window is up,
+    // print its caption and end. Nothing else of the program looks at this.
+    if (qEnvironmentVariableIsSet("QORBOOK_PRINT_CAPTION")) {
+        QTimer::singleShot(0, this, [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && !window->windowTitle().isEmpty()) {
+                    std::fputs(window->windowTitle().toUtf8().constData(), stdout);
+                    std::fputs("\n", stdout);
+                    break;
+                }
+            }
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
 }
 
 void endProgram()

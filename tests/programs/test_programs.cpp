@@ -1,5 +1,5 @@
-// The built trainer programs themselves: each starts on the offscreen platform,
-// stays up, and opens its sheet with its own caption.
+// The sixteen built programs themselves: each starts on the offscreen platform,
+// stays up, and opens its start-up window with its own caption.
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -7,8 +7,8 @@
 class TestPrograms : public QObject {
     Q_OBJECT
 private slots:
-    void trainerStarts_data();
-    void trainerStarts();
+    void programStarts_data();
+    void programStarts();
 
 private:
     static QString programPath(const QString& name);
@@ -31,7 +31,7 @@ QProcessEnvironment TestPrograms::environment()
     return env;
 }
 
-void TestPrograms::trainerStarts_data()
+void TestPrograms::programStarts_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::newRow("zorvek11") << "2 класс. Сложение двузначных чисел без перехода через разряд. Zorvek 1.";
@@ -49,14 +49,15 @@ void TestPrograms::trainerStarts_data()
     QTest::newRow("zorvek51") << "Вычитание двузначных чисел с переходом через разряд.";
     QTest::newRow("zorvek52") << "Вычитание двузначных чисел с переходом через разряд. Zorvek 2.";
     QTest::newRow("zorvek53") << "Вычитание двузначных чисел с переходом через разряд.";
+    QTest::newRow("Quorlane") << "Quorbook";
 }
 
-void TestPrograms::trainerStarts()
+void TestPrograms::programStarts()
 {
     QFETCH(QString, caption);
     const QString program = programPath(QTest::currentDataTag());
     if (!QFileInfo(program).isExecutable())
-        QSKIP(qPrintable(program + " is not built"));
+        QFAIL(qPrintable(program + " is not built"));
 
     // Up and running: still there a second after the start.
     QProcess running;
