@@ -3,28 +3,16 @@
 // book and the door, Tab; what the result areas then show, on the controls and on
 // the screen. Expected texts, keys and places are written out from the trainers'
 // tables, not taken from the records.
-#include "trainer/hint_window.h"
-#include "trainer/sheet_window.h"
-#include "trainer/sheets/all.h"
+#include "tests/trainer/sheet_fixture.h"
 
-#include "forms/application.h"
+#include "trainer/hint_window.h"
+
 #include "forms/button.h"
 #include "forms/font.h"
-#include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
-#include "forms/picture_box.h"
-#include "forms/text_box.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QTemporaryDir>
-#include <QTest>
-#include <memory>
-
-using trainer::SheetWindow;
 
 namespace {
 
@@ -35,135 +23,10 @@ const QMap<QString, QStringList> kRightAnswers{
     {"zorvek13", {"69", "94", "99", "83", "98", "74", "78", "77", "59", "56", "83", "89", "95", "58"}},
 };
 
-const trainer::Sheet& sheetNamed(const QString& name)
-{
-    for (const trainer::Sheet* sheet : sheets::all()) {
-        if (name == QLatin1String(sheet->name))
-            return *sheet;
-    }
-    qFatal("no sheet %s", qPrintable(name));
-}
-
-int pixels(int twips)
-{
-    return twips / 15;
-}
-
-QRect pixelRect(int left, int top, int width, int height)
-{
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
 // The right answers with the first `wrong` boxes spoilt, each in another way.
 QStringList answersWithErrors(const QString& sheet, int wrong)
 {
-    QStringList answers = kRightAnswers[sheet];
-    for (int i = 0; i < wrong; ++i) {
-        switch (i % 5) {
-        case 0: answers[i] = " " + answers[i]; break;
-        case 1: answers[i] = answers[i] + " "; break;
-        case 2: answers[i] = "0" + answers[i]; break;
-        case 3: answers[i] = QString(); break;
-        case 4: answers[i] = QString::number(answers[i].toInt() - 1); break;
-        }
-    }
-    return answers;
-}
-
-// One open sheet, shown as the program shows it at start.
-class OpenSheet {
-public:
-    explicit OpenSheet(const QString& name) : window_(std::make_unique<SheetWindow>(sheetNamed(name)))
-    {
-        window_->showModeless();
-    }
-
-    bool ready() { return QTest::qWaitForWindowExposed(window_.get()); }
-
-    SheetWindow& window() { return *window_; }
-
-    template <typename T = QWidget>
-    T* control(const QString& name) { return window_->control<T>(name); }
-
-    forms::TextBox* box(int number) { return control<forms::TextBox>(QStringLiteral("Text%1").arg(number)); }
-
-    int boxCount()
-    {
-        int n = 0;
-        while (box(n + 1))
-            ++n;
-        return n;
-    }
-
-    // Clicks a box and types into it, as a pupil does.
-    void type(int number, const QString& text)
-    {
-        forms::TextBox* target = box(number);
-        QTest::mouseClick(target, Qt::LeftButton);
-        target->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(target, Qt::Key_Delete);
-        else
-            QTest::keyClicks(target, text);
-    }
-
-    void typeAll(const QStringList& answers)
-    {
-        for (qsizetype i = 0; i < answers.size(); ++i)
-            type(int(i) + 1, answers[i]);
-    }
-
-    void clickButton(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
-    // A click at a place of the window's client area, delivered through the window
-    // system to whatever control lies there.
-    void clickAt(QPoint pixel) { QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, pixel); }
-
-    QStringList shown(const QString& area)
-    {
-        auto* box = control<forms::PictureBox>(area);
-        return box ? box->lines() : QStringList{"<no " + area + ">"};
-    }
-
-    QStringList typed()
-    {
-        QStringList texts;
-        for (int n = 1; box(n); ++n)
-            texts << box(n)->text();
-        return texts;
-    }
-
-    bool rewardShown()
-    {
-        auto* reward = control<forms::Image>("Image3");
-        return reward && reward->isVisible();
-    }
-
-private:
-    std::unique_ptr<SheetWindow> window_;
-};
-
-// The control a person sees at a place: the topmost shown child there (labels take
-// no clicks, so childAt() would look through them).
-QWidget* topControlAt(const QWidget& window, QPoint place)
-{
-    const QObjectList children = window.children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto* w = qobject_cast<QWidget*>(*it);
-        if (w && w->isVisible() && w->geometry().contains(place))
-            return w;
-    }
-    return nullptr;
-}
-
-QImage pixelsOf(const QPixmap& grabbed)
-{
-    return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QStringList lines(const char* text)
-{
-    return text ? QStringList{QString::fromUtf8(text)} : QStringList{};
+    return spoilt(kRightAnswers[sheet], wrong);
 }
 
 }  // namespace
@@ -471,9 +334,19 @@ void TestSheetWindow::tabOrder_data()
     QTest::newRow("zorvek11") << "zorvek11" << z11;
     QTest::newRow("zorvek12") << "zorvek12" << z12;
     QTest::newRow("zorvek13") << "zorvek13" << z13;
+    // The other topics share these orders by layout; only zorvek21 ends at Text2.
     QTest::newRow("zorvek21") << "zorvek21" << z21;
     QTest::newRow("zorvek22") << "zorvek22" << z12;
+    QTest::newRow("zorvek23") << "zorvek23" << z13;
+    QTest::newRow("zorvek31") << "zorvek31" << z11;
+    QTest::newRow("zorvek32") << "zorvek32" << z12;
     QTest::newRow("zorvek33") << "zorvek33" << z33;
+    QTest::newRow("zorvek41") << "zorvek41" << z11;
+    QTest::newRow("zorvek42") << "zorvek42" << z12;
+    QTest::newRow("zorvek43") << "zorvek43" << z13;
+    QTest::newRow("zorvek51") << "zorvek51" << z11;
+    QTest::newRow("zorvek52") << "zorvek52" << z12;
+    QTest::newRow("zorvek53") << "zorvek53" << z33;
 }
 
 void TestSheetWindow::tabOrder()
@@ -914,24 +787,9 @@ void TestSheetWindow::closeBoxEndsProgram()
     QCOMPARE(ends_, 1);
 }
 
-// Runs on an offscreen screen of a common desktop size, so that the maximised
-// sheet holds every element at its place, as on the pupils' screens.
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
-        const QString config = dir.filePath("screen.json");
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            file.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-        }
-    }
-    forms::Application app(argc, argv, QStringLiteral("test_sheet_window"));
-    TestSheetWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnDesktopScreen<TestSheetWindow>(argc, argv, "test_sheet_window");
 }
 
 #include "test_sheet_window.moc"
