@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 
@@ -16,6 +17,16 @@ std::function<void()>& endHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+// The programs keep nothing in memory that must be saved at the end, so the process
+// ends without taking its windows and fonts apart one by one (which takes longer than
+// the start-up window's first paint); the system reclaims it all. Only what was
+// printed must still go out.
+[[noreturn]] void endProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 }  // namespace
@@ -47,15 +58,18 @@ Application::Application(int& argc, char** argv, const QString& name)
     }
 }
 
+int Application::run()
+{
+    endProcess(exec());
+}
+
 void endProgram()
 {
     if (endHandler()) {
         endHandler()();
         return;
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
+    endProcess(0);
 }
 
 void setEndHandler(std::function<void()> handler)

@@ -11,6 +11,9 @@ public:
     // `name` is the deliverable's name: it titles the message and input boxes that
     // are given no title. The window icon comes from the embedded ":/icon".
     Application(int& argc, char** argv, const QString& name);
+
+    // Runs the event loop; when it ends, the process ends at once with its code.
+    int run();
 };
 
 // Ends the program at once: every window goes, nothing is asked or saved.

@@ -10,5 +10,5 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     launcher::MainMenu menu;
     menu.showModeless();
-    return app.exec();
+    return app.run();
 }

@@ -11,7 +11,7 @@ int run(int argc, char** argv, const Sheet& sheet)
     forms::Application app(argc, argv, QString::fromUtf8(sheet.name));
     SheetWindow window(sheet);
     window.showModeless();
-    return app.exec();
+    return app.run();
 }
 
 }  // namespace trainer
