@@ -1,5 +1,7 @@
 #include "forms/application.h"
 
+#include "forms/pictures.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QStyle>
@@ -39,7 +41,7 @@ Application::Application(int& argc, char** argv, const QString& name)
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
     if (QFile::exists(QStringLiteral(":/icon")))
-        setWindowIcon(QIcon(QStringLiteral(":/icon")));
+        setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
 
     // For the smoke test over the built programs: once the start-up window is up,
     // print its caption and end. Nothing else of the program looks at this.

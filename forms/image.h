@@ -17,20 +17,25 @@ public:
     // With a size the picture is stretched to it.
     Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
           const QPixmap& picture);
+    // For a picture that starts hidden: the control takes the size the picture's header
+    // gives, and the picture itself is decoded when the control is first shown.
+    Image(Window& form, const QString& name, int leftTw, int topTw, const QString& picturePath);
 
-    QPixmap picture() const { return picture_; }
+    QPixmap picture() const;
     bool stretched() const { return stretch_; }
 
 signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pendingPicture_;
     bool stretch_ = false;
     bool pressed_ = false;
 };

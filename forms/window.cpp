@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/pictures.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ void Window::showModeless()
     }
     if (!shownOnce_) {
         shownOnce_ = true;
+        finishPreloading();
         if (startMaximised_)
             setWindowState(windowState() | Qt::WindowMaximized);
         show();

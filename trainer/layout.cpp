@@ -9,6 +9,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
+#include "forms/pictures.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/window.h"
@@ -49,7 +50,7 @@ MessageAreaStyle messageAreaStyle(Variant variant)
 
 QPixmap picture(const char* role)
 {
-    return QPixmap(QStringLiteral(":/") + QLatin1String(role));
+    return forms::picture(QStringLiteral(":/") + QLatin1String(role));
 }
 
 forms::Label* frameLabel(forms::Window& form, const QString& name, Point at, int width, int height,
@@ -139,7 +140,7 @@ void buildPictures(forms::Window& form, const Sheet& sheet, SheetControls& contr
     // Created last of the pictures, so it lies above the labels and the figure.
     if (frame.reward && sheet.variant == Variant::RewardPicture) {
         controls.reward = new forms::Image(form, QStringLiteral("Image3"), frame.reward->x, frame.reward->y,
-                                           picture("reward"));
+                                           QStringLiteral(":/reward"));
         controls.reward->hide();
     }
 }
