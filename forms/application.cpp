@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include "forms/font.h"
 #include "forms/pictures.h"
 
 #include <QFile>
@@ -33,9 +34,15 @@ std::function<void()>& endHandler()
 
 }  // namespace
 
+detail::FontConfigurationReader::FontConfigurationReader()
+{
+    startReadingFontConfiguration();
+}
+
 Application::Application(int& argc, char** argv, const QString& name)
     : QApplication(argc, argv)
 {
+    startLookingUpFaces();
     setApplicationName(name);
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

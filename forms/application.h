@@ -6,7 +6,16 @@
 
 namespace forms {
 
-class Application : public QApplication {
+namespace detail {
+// Starts reading the font configuration before the application object is built.
+struct FontConfigurationReader {
+    FontConfigurationReader();
+};
+}  // namespace detail
+
+// The base that reads the font configuration is listed first, so that the reading
+// overlaps the building of the application object.
+class Application : private detail::FontConfigurationReader, public QApplication {
 public:
     // `name` is the deliverable's name: it titles the message and input boxes that
     // are given no title. The window icon comes from the embedded ":/icon".

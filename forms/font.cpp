@@ -1,13 +1,81 @@
 #include "forms/font.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
 #include <cmath>
+#include <future>
+
+#ifdef QORBOOK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace forms {
+
+namespace {
+
+// Which stand-ins for the design faces this system has. Where one is installed, a
+// font names it alone: a list of further families would only have Qt look each of
+// them up, and the fallback fonts for each, for every size, before the first text.
+struct InstalledFaces {
+    bool c059 = false;
+    bool liberationSans = false;
+};
+
+InstalledFaces lookUpFaces()
+{
+    return {QFontDatabase::hasFamily(QStringLiteral("C059")),
+            QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
+}
+
+std::shared_future<void>& configurationReading()
+{
+    static std::shared_future<void> worker;
+    return worker;
+}
+
+std::future<InstalledFaces>& faceLookUp()
+{
+    static std::future<InstalledFaces> worker;
+    return worker;
+}
+
+const InstalledFaces& installedFaces()
+{
+    static const InstalledFaces faces = [] {
+        if (faceLookUp().valid())
+            return faceLookUp().get();
+        return lookUpFaces();
+    }();
+    return faces;
+}
+
+}  // namespace
+
+void startReadingFontConfiguration()
+{
+#ifdef QORBOOK_FONTCONFIG
+    // Qt's font database would read the same configuration at the first text.
+    configurationReading() = std::async(std::launch::async, [] { FcInit(); }).share();
+#endif
+}
+
+void startLookingUpFaces()
+{
+    faceLookUp() = std::async(std::launch::async, [configuration = configurationReading()] {
+        if (configuration.valid())
+            configuration.wait();
+        return lookUpFaces();
+    });
+}
+
+void finishFontSetup()
+{
+    installedFaces();
+}
 
 int pixelsForPoints(double points)
 {
@@ -17,15 +85,24 @@ int pixelsForPoints(double points)
 QFont font(const QString& family, double points, bool bold, bool italic)
 {
     QFont f;
+    const InstalledFaces& installed = installedFaces();
     if (family == QLatin1String("Century Schoolbook")) {
-        f.setFamilies({QStringLiteral("C059"), QStringLiteral("Century Schoolbook"),
-                       QStringLiteral("TeX Gyre Schola"), QStringLiteral("serif")});
+        if (installed.c059)
+            f.setFamily(QStringLiteral("C059"));
+        else
+            f.setFamilies({QStringLiteral("Century Schoolbook"), QStringLiteral("TeX Gyre Schola"), QStringLiteral("serif")});
         f.setStyleHint(QFont::Serif);
     } else if (family == QLatin1String("Arial")) {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+        if (installed.liberationSans)
+            f.setFamily(QStringLiteral("Liberation Sans"));
+        else
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("sans-serif")});
         f.setStyleHint(QFont::SansSerif);
     } else if (family == QLatin1String("MS Sans Serif")) {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+        if (installed.liberationSans)
+            f.setFamily(QStringLiteral("Liberation Sans"));
+        else
+            f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
         f.setStyleHint(QFont::SansSerif);
     } else {
         f.setFamily(family);

@@ -14,6 +14,14 @@ int pixelsForPoints(double points);
 // or sans default stands in where those are missing too.
 QFont font(const QString& family, double points, bool bold, bool italic);
 
+// Start-up work on worker threads, so that building and painting the first window need
+// not wait for it: reading the system's font configuration, which needs no application
+// object yet, then looking up which of the faces above are installed, once the
+// application object exists. font() and the first showing of a window wait for them.
+void startReadingFontConfiguration();
+void startLookingUpFaces();
+void finishFontSetup();
+
 // The programs' own face: "Century Schoolbook" bold italic.
 QFont schoolbook(double points);
 

@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/font.h"
 #include "forms/pictures.h"
 #include "forms/twips.h"
 
@@ -66,6 +67,7 @@ void Window::showModeless()
     if (!shownOnce_) {
         shownOnce_ = true;
         finishPreloading();
+        finishFontSetup();
         if (startMaximised_)
             setWindowState(windowState() | Qt::WindowMaximized);
         show();
