@@ -6,6 +6,10 @@
 #include <future>
 #include <map>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace forms {
 
 namespace {
@@ -41,6 +45,43 @@ void readAs(QImageReader& reader, const QString& path)
     reader.setAutoDetectImageFormat(false);
 }
 
+#ifdef Q_OS_LINUX
+// A background is megabytes of pixels, and a fresh program touches each of their
+// pages for the first time: page by page that costs more than decoding them. Asked
+// for in huge pages, the pixels take a handful of faults instead of a thousand.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+struct Mapping {
+    void* start;
+    size_t length;
+};
+
+void unmap(void* info)
+{
+    auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->start, mapping->length);
+    delete mapping;
+}
+
+// An RGB32 image of `size` for the decoder to fill, or a null image where a picture
+// is smaller than a huge page or the memory cannot be had.
+QImage hugePageImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(qMax(size.height(), 0));
+    if (bytes < kHugePage)
+        return {};
+    const size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage + kHugePage;
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return {};
+    auto* aligned = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(start) + kHugePage - 1) & ~quintptr(kHugePage - 1));
+    madvise(aligned, length - kHugePage, MADV_HUGEPAGE);
+    return QImage(aligned, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32, unmap,
+                  new Mapping{start, length});
+}
+#endif
+
 // Decodes as QPixmap(path) does, and already in the format that a pixmap keeps, so
 // that turning the image into a pixmap on the GUI thread costs nothing.
 QImage decode(const QString& path)
@@ -48,7 +89,15 @@ QImage decode(const QString& path)
     QImageReader reader(path);
     readAs(reader, path);
     reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QImage image;
+#ifdef Q_OS_LINUX
+    // The decoder fills an image of the size and format it would make itself, and
+    // makes its own where they differ.
+    if (reader.format() == "jpeg")
+        image = hugePageImage(reader.size());
+#endif
+    if (!reader.read(&image))
+        image = QImage();
     if (!image.isNull())
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
