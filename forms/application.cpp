@@ -22,6 +22,12 @@ std::function<void()>& endHandler()
     return handler;
 }
 
+bool& iconPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
 // The programs keep nothing in memory that must be saved at the end, so the process
 // ends without taking its windows and fonts apart one by one (which takes longer than
 // the start-up window's first paint); the system reclaims it all. Only what was
@@ -47,8 +53,10 @@ Application::Application(int& argc, char** argv, const QString& name)
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
-    if (QFile::exists(QStringLiteral(":/icon")))
-        setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
+    if (QFile::exists(QStringLiteral(":/icon"))) {
+        preloadPictures({QStringLiteral(":/icon")});
+        iconPending() = true;
+    }
 
     // For the smoke test over the built programs: once the start-up window is up,
     // print its caption and end. Nothing else of the program looks at this.
@@ -64,6 +72,16 @@ Application::Application(int& argc, char** argv, const QString& name)
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
+    }
+}
+
+void finishStartup()
+{
+    finishPreloading();
+    finishFontSetup();
+    if (iconPending()) {
+        iconPending() = false;
+        QApplication::setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
     }
 }
 

@@ -25,6 +25,10 @@ public:
     int run();
 };
 
+// Before the first window shows: waits for the start-up workers (fonts, pictures) and
+// gives the application its icon, decoded meanwhile, so that every window has it.
+void finishStartup();
+
 // Ends the program at once: every window goes, nothing is asked or saved.
 void endProgram();
 

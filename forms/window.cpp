@@ -1,7 +1,6 @@
 #include "forms/window.h"
 
-#include "forms/font.h"
-#include "forms/pictures.h"
+#include "forms/application.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
@@ -66,8 +65,7 @@ void Window::showModeless()
     }
     if (!shownOnce_) {
         shownOnce_ = true;
-        finishPreloading();
-        finishFontSetup();
+        finishStartup();
         if (startMaximised_)
             setWindowState(windowState() | Qt::WindowMaximized);
         show();
