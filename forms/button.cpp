@@ -1,7 +1,6 @@
 #include "forms/button.h"
 
 #include "forms/font.h"
-#include "forms/text_wrap.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -45,7 +44,7 @@ QRect Button::face() const
 
 QStringList Button::captionLines() const
 {
-    return wrapText(text(), QFontMetrics(font()), face().width());
+    return wrapped_.lines(text(), font(), face().width());
 }
 
 void Button::paintEvent(QPaintEvent*)
