@@ -40,15 +40,15 @@ bool& iconPending()
 
 }  // namespace
 
-detail::FontConfigurationReader::FontConfigurationReader()
+detail::FontSetupStarter::FontSetupStarter()
 {
-    startReadingFontConfiguration();
+    startLookingUpFaces();
 }
 
 Application::Application(int& argc, char** argv, const QString& name)
     : QApplication(argc, argv)
 {
-    startLookingUpFaces();
+    startFillingFontDatabase();
     setApplicationName(name);
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

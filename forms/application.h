@@ -7,15 +7,15 @@
 namespace forms {
 
 namespace detail {
-// Starts reading the font configuration before the application object is built.
-struct FontConfigurationReader {
-    FontConfigurationReader();
+// Starts the font set-up before the application object is built.
+struct FontSetupStarter {
+    FontSetupStarter();
 };
 }  // namespace detail
 
-// The base that reads the font configuration is listed first, so that the reading
-// overlaps the building of the application object.
-class Application : private detail::FontConfigurationReader, public QApplication {
+// The base that starts the font set-up is listed first, so that the set-up overlaps
+// the building of the application object.
+class Application : private detail::FontSetupStarter, public QApplication {
 public:
     // `name` is the deliverable's name: it titles the message and input boxes that
     // are given no title. The window icon comes from the embedded ":/icon".

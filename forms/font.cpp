@@ -25,21 +25,43 @@ struct InstalledFaces {
     bool liberationSans = false;
 };
 
+#ifdef QORBOOK_FONTCONFIG
+bool fontconfigLists(const char* family)
+{
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool listed = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return listed;
+}
+#endif
+
+// Qt's font database holds what fontconfig lists, so where fontconfig is at hand it
+// answers, before the application object (and with it that database) exists.
 InstalledFaces lookUpFaces()
 {
+#ifdef QORBOOK_FONTCONFIG
+    FcInit();
+    return {fontconfigLists("C059"), fontconfigLists("Liberation Sans")};
+#else
     return {QFontDatabase::hasFamily(QStringLiteral("C059")),
             QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
-}
-
-std::shared_future<void>& configurationReading()
-{
-    static std::shared_future<void> worker;
-    return worker;
+#endif
 }
 
 std::future<InstalledFaces>& faceLookUp()
 {
     static std::future<InstalledFaces> worker;
+    return worker;
+}
+
+std::future<void>& databaseFilling()
+{
+    static std::future<void> worker;
     return worker;
 }
 
@@ -55,26 +77,24 @@ const InstalledFaces& installedFaces()
 
 }  // namespace
 
-void startReadingFontConfiguration()
+void startLookingUpFaces()
 {
 #ifdef QORBOOK_FONTCONFIG
-    // Qt's font database would read the same configuration at the first text.
-    configurationReading() = std::async(std::launch::async, [] { FcInit(); }).share();
+    // Reading the configuration is most of the work; Qt's font database then finds it read.
+    faceLookUp() = std::async(std::launch::async, lookUpFaces);
 #endif
 }
 
-void startLookingUpFaces()
+void startFillingFontDatabase()
 {
-    faceLookUp() = std::async(std::launch::async, [configuration = configurationReading()] {
-        if (configuration.valid())
-            configuration.wait();
-        return lookUpFaces();
-    });
+    databaseFilling() = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 void finishFontSetup()
 {
     installedFaces();
+    if (databaseFilling().valid())
+        databaseFilling().get();
 }
 
 int pixelsForPoints(double points)

@@ -15,11 +15,12 @@ int pixelsForPoints(double points);
 QFont font(const QString& family, double points, bool bold, bool italic);
 
 // Start-up work on worker threads, so that building and painting the first window need
-// not wait for it: reading the system's font configuration, which needs no application
-// object yet, then looking up which of the faces above are installed, once the
-// application object exists. font() and the first showing of a window wait for them.
-void startReadingFontConfiguration();
+// not wait for it: reading the system's font configuration and looking up which of the
+// faces above are installed, which needs no application object yet; then, once the
+// application object exists, filling Qt's font database. font() waits for the look-up,
+// the first text for the database, the first showing of a window for both.
 void startLookingUpFaces();
+void startFillingFontDatabase();
 void finishFontSetup();
 
 // The programs' own face: "Century Schoolbook" bold italic.
