@@ -58,8 +58,9 @@ Application::Application(int& argc, char** argv, const QString& name)
         iconPending() = true;
     }
 
-    // For the smoke test over the built programs: once the start-up window is up,
-    // print its caption and end. Nothing else of the program looks at this.
+    // For the smoke test over the built programs: once the start-up window is up (on
+    // the first pass of the event loop), print its caption and end at once, as the
+    // program's own end does. Nothing else of the program looks at this.
     if (qEnvironmentVariableIsSet("QORBOOK_PRINT_CAPTION")) {
         QTimer::singleShot(0, this, [] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -69,8 +70,7 @@ Application::Application(int& argc, char** argv, const QString& name)
                     break;
                 }
             }
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+            endProcess(0);
         });
     }
 }
