@@ -45,10 +45,11 @@ detail::FontSetupStarter::FontSetupStarter()
     startLookingUpFaces();
 }
 
-Application::Application(int& argc, char** argv, const QString& name)
+Application::Application(int& argc, char** argv, const QString& name, const QStringList& startPictures)
     : QApplication(argc, argv)
 {
     startFillingFontDatabase();
+    preloadPictures(startPictures);
     setApplicationName(name);
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -19,7 +19,9 @@ class Application : private detail::FontSetupStarter, public QApplication {
 public:
     // `name` is the deliverable's name: it titles the message and input boxes that
     // are given no title. The window icon comes from the embedded ":/icon".
-    Application(int& argc, char** argv, const QString& name);
+    // `startPictures` are the pictures the first window shows, largest first: they are
+    // decoded on workers (see pictures.h) while that window is built.
+    Application(int& argc, char** argv, const QString& name, const QStringList& startPictures = {});
 
     // Runs the event loop; when it ends, the process ends at once with its code.
     int run();

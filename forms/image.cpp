@@ -37,6 +37,16 @@ Image::Image(Window& form, const QString& name, int leftTw, int topTw, const QSt
     form.adoptControl(this, false);
 }
 
+Image::Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+             const QString& picturePath)
+    : QWidget(&form), pendingPicture_(picturePath), stretch_(true)
+{
+    setObjectName(name);
+    setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
+    setFocusPolicy(Qt::NoFocus);
+    form.adoptControl(this, false);
+}
+
 QPixmap Image::picture() const
 {
     if (!pendingPicture_.isEmpty()) {
@@ -46,13 +56,9 @@ QPixmap Image::picture() const
     return picture_;
 }
 
-void Image::showEvent(QShowEvent*)
-{
-    picture();
-}
-
 void Image::paintEvent(QPaintEvent*)
 {
+    picture();
     if (picture_.isNull())
         return;
     QPainter painter(this);

@@ -17,9 +17,13 @@ public:
     // With a size the picture is stretched to it.
     Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
           const QPixmap& picture);
-    // For a picture that starts hidden: the control takes the size the picture's header
-    // gives, and the picture itself is decoded when the control is first shown.
+    // With an embedded picture's path the control takes the picture when it is first
+    // painted: a start-up picture may still be decoding while the window is built (see
+    // pictures.h), a hidden one is not decoded before it shows. Without a size the
+    // control takes the size the picture's header gives.
     Image(Window& form, const QString& name, int leftTw, int topTw, const QString& picturePath);
+    Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+          const QString& picturePath);
 
     QPixmap picture() const;
     bool stretched() const { return stretch_; }
@@ -28,7 +32,6 @@ signals:
     void clicked();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,12 +1,11 @@
 // Quorlane: the launcher of the teaching aid; it opens with its main menu maximised.
 #include "forms/application.h"
-#include "forms/pictures.h"
 #include "launcher/main_menu.h"
 
 int main(int argc, char** argv)
 {
-    forms::Application app(argc, argv, QStringLiteral("Quorlane"));
-    forms::preloadPictures({QStringLiteral(":/background"), QStringLiteral(":/sun"), QStringLiteral(":/figure"),
+    forms::Application app(argc, argv, QStringLiteral("Quorlane"),
+                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/sun"),
                             QStringLiteral(":/door")});
     // The program ends only by the menu's door or its close box, never because the
     // menu is hidden behind the roster window or a message box has just closed.

@@ -3,14 +3,13 @@
 #include "trainer/sheet_window.h"
 
 #include "forms/application.h"
-#include "forms/pictures.h"
 
 namespace trainer {
 
 int run(int argc, char** argv, const Sheet& sheet)
 {
-    forms::Application app(argc, argv, QString::fromUtf8(sheet.name));
-    forms::preloadPictures({QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/door"),
+    forms::Application app(argc, argv, QString::fromUtf8(sheet.name),
+                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/door"),
                             QStringLiteral(":/book")});
     SheetWindow window(sheet);
     window.showModeless();

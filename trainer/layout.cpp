@@ -9,12 +9,10 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
-#include "forms/pictures.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/window.h"
 
-#include <QPixmap>
 
 namespace trainer {
 
@@ -48,9 +46,9 @@ MessageAreaStyle messageAreaStyle(Variant variant)
     return {0, 0, 0};
 }
 
-QPixmap picture(const char* role)
+QString picture(const char* role)
 {
-    return forms::picture(QStringLiteral(":/") + QLatin1String(role));
+    return QStringLiteral(":/") + QLatin1String(role);
 }
 
 forms::Label* frameLabel(forms::Window& form, const QString& name, Point at, int width, int height,
@@ -140,7 +138,7 @@ void buildPictures(forms::Window& form, const Sheet& sheet, SheetControls& contr
     // Created last of the pictures, so it lies above the labels and the figure.
     if (frame.reward && sheet.variant == Variant::RewardPicture) {
         controls.reward = new forms::Image(form, QStringLiteral("Image3"), frame.reward->x, frame.reward->y,
-                                           QStringLiteral(":/reward"));
+                                           picture("reward"));
         controls.reward->hide();
     }
 }

@@ -8,7 +8,6 @@
 #include "forms/font.h"
 #include "forms/image.h"
 #include "forms/picture_box.h"
-#include "forms/pictures.h"
 #include "forms/text_box.h"
 
 namespace trainer {
@@ -19,13 +18,11 @@ SheetWindow::SheetWindow(const Sheet& sheet)
     setCaption(QString::fromUtf8(sheet.caption));
     setDesignGeometry(1530, 1035, 18420, 11520);
     setBackColour(0x00FFC0FF);
+    setPicture(QStringLiteral(":/background"));
     setFont(forms::schoolbook(15.75));
     setStartMaximised(true);
 
     controls_ = buildSheet(*this, sheet);
-    // Taken last: the background is the largest picture to decode, and the controls
-    // are built meanwhile.
-    setPicture(forms::picture(QStringLiteral(":/background")));
 
     connect(controls_.check, &forms::Button::clicked, this, &SheetWindow::check);
     connect(controls_.startOver, &forms::Button::clicked, this, &SheetWindow::startOver);

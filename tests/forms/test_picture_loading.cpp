@@ -1,6 +1,6 @@
 // Loading pictures through the forms layer: whether decoded at once or on a worker,
-// every picture of the manifest comes out as QPixmap would load it, and its header
-// gives the size an image control takes before its picture is decoded.
+// every picture of the manifest comes out as QPixmap would load it; controls given a
+// picture's path take their size from its header and paint the picture in place.
 #include "forms/image.h"
 #include "forms/pictures.h"
 #include "forms/window.h"
@@ -14,7 +14,7 @@ class TestPictureLoading : public QObject {
 private slots:
     void sameAsQPixmap_data();
     void sameAsQPixmap();
-    void hiddenImageDecodesWhenFirstShown();
+    void picturesByPathArePaintedInPlace();
 };
 
 static QString sourceDir()
@@ -49,17 +49,28 @@ void TestPictureLoading::sameAsQPixmap()
     QCOMPARE(forms::picture(path).toImage(), expected);
 }
 
-void TestPictureLoading::hiddenImageDecodesWhenFirstShown()
+void TestPictureLoading::picturesByPathArePaintedInPlace()
 {
-    const QString path = sourceDir() + QStringLiteral("/assets/reward-cloud.gif");
+    const QString background = sourceDir() + QStringLiteral("/assets/landscape.jpg");
+    const QString opaque = sourceDir() + QStringLiteral("/assets/close-button.gif");
+    const QString hiddenPicture = sourceDir() + QStringLiteral("/assets/reward-cloud.gif");
     forms::Window form(QStringLiteral("Form1"));
-    auto* image = new forms::Image(form, QStringLiteral("Image3"), 150, 300, path);
-    image->hide();
-    form.showModeless();
-    QCOMPARE(image->geometry(), QRect(QPoint(10, 20), QPixmap(path).size()));
+    form.setDesignGeometry(0, 0, 15 * 800, 15 * 400);
+    form.setPicture(background);
+    auto* image = new forms::Image(form, QStringLiteral("Image1"), 150, 300, opaque);
+    auto* hidden = new forms::Image(form, QStringLiteral("Image3"), 150, 300, hiddenPicture);
+    hidden->hide();
 
-    image->show();
-    QCOMPARE(image->picture().toImage(), QPixmap(path).toImage());
+    // Placed and sized by the pictures' headers, before anything is decoded.
+    QCOMPARE(image->geometry(), QRect(QPoint(10, 20), QPixmap(opaque).size()));
+    QCOMPARE(hidden->geometry(), QRect(QPoint(10, 20), QPixmap(hiddenPicture).size()));
+
+    const QImage painted = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expectedBackground = QPixmap(background).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expectedImage = QPixmap(opaque).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect besideImage(0, 0, 10, 400);
+    QCOMPARE(painted.copy(besideImage), expectedBackground.copy(besideImage));
+    QCOMPARE(painted.copy(image->geometry()), expectedImage);
 }
 
 QTEST_MAIN(TestPictureLoading)
