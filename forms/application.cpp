@@ -29,9 +29,9 @@ bool& iconPending()
 }
 
 // The programs keep nothing in memory that must be saved at the end, so the process
-// ends without taking its windows and fonts apart one by one (which takes longer than
-// the start-up window's first paint); the system reclaims it all. Only what was
-// printed must still go out.
+// ends without taking its windows, fonts and connections apart one by one, which
+// takes tens of milliseconds; the system reclaims it all. Only what was printed must
+// still go out.
 [[noreturn]] void endProcess(int code)
 {
     std::fflush(nullptr);

@@ -110,7 +110,8 @@ QFont font(const QString& family, double points, bool bold, bool italic)
         if (installed.c059)
             f.setFamily(QStringLiteral("C059"));
         else
-            f.setFamilies({QStringLiteral("Century Schoolbook"), QStringLiteral("TeX Gyre Schola"), QStringLiteral("serif")});
+            f.setFamilies({QStringLiteral("Century Schoolbook"), QStringLiteral("TeX Gyre Schola"),
+                           QStringLiteral("serif")});
         f.setStyleHint(QFont::Serif);
     } else if (family == QLatin1String("Arial")) {
         if (installed.liberationSans)

@@ -1,6 +1,7 @@
 #include "forms/pictures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <future>
@@ -75,7 +76,8 @@ QImage hugePageImage(QSize size)
     void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED)
         return {};
-    auto* aligned = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(start) + kHugePage - 1) & ~quintptr(kHugePage - 1));
+    const quintptr boundary = (reinterpret_cast<quintptr>(start) + kHugePage - 1) & ~quintptr(kHugePage - 1);
+    auto* aligned = reinterpret_cast<uchar*>(boundary);
     madvise(aligned, length - kHugePage, MADV_HUGEPAGE);
     return QImage(aligned, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32, unmap,
                   new Mapping{start, length});
@@ -109,6 +111,14 @@ std::map<QString, std::future<QImage>>& decoding()
     return workers;
 }
 
+// The pictures handed out so far: a second window that shows one (the door of the
+// menu and of the roster) gets it without decoding it again.
+QHash<QString, QPixmap>& handedOut()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+
 }  // namespace
 
 void preloadPictures(const QStringList& paths)
@@ -121,12 +131,18 @@ void preloadPictures(const QStringList& paths)
 
 QPixmap picture(const QString& path)
 {
+    auto known = handedOut().constFind(path);
+    if (known != handedOut().constEnd())
+        return *known;
+    QImage image;
     auto worker = decoding().find(path);
-    if (worker == decoding().end())
-        return QPixmap::fromImage(decode(path));
-    QImage image = worker->second.get();
-    decoding().erase(worker);
-    return QPixmap::fromImage(std::move(image));
+    if (worker != decoding().end()) {
+        image = worker->second.get();
+        decoding().erase(worker);
+    } else {
+        image = decode(path);
+    }
+    return *handedOut().insert(path, QPixmap::fromImage(std::move(image)));
 }
 
 QSize pictureSize(const QString& path)

@@ -15,7 +15,7 @@ namespace forms {
 void preloadPictures(const QStringList& paths);
 
 // The picture at `path` (null where there is none): a preloaded one once its worker
-// is done, any other decoded now.
+// is done, any other decoded now; one asked for before is not decoded again.
 QPixmap picture(const QString& path);
 
 // The size of the picture at `path`, read from its header alone.
