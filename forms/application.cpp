@@ -1,5 +1,8 @@
 #include "forms/application.h"
 
+#include "forms/font.h"
+#include "forms/pictures.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QStyle>
@@ -7,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 
@@ -18,20 +22,46 @@ std::function<void()>& endHandler()
     return handler;
 }
 
+bool& iconPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
+// The programs keep nothing in memory that must be saved at the end, so the process
+// ends without taking its windows, fonts and connections apart one by one, which
+// takes tens of milliseconds; the system reclaims it all. Only what was printed must
+// still go out.
+[[noreturn]] void endProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv, const QString& name)
+detail::FontSetupStarter::FontSetupStarter()
+{
+    startLookingUpFaces();
+}
+
+Application::Application(int& argc, char** argv, const QString& name, const QStringList& startPictures)
     : QApplication(argc, argv)
 {
+    startFillingFontDatabase();
+    preloadPictures(startPictures);
     setApplicationName(name);
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
-    if (QFile::exists(QStringLiteral(":/icon")))
-        setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    if (QFile::exists(QStringLiteral(":/icon"))) {
+        preloadPictures({QStringLiteral(":/icon")});
+        iconPending() = true;
+    }
 
-    // For the smoke test over the built programs: once the start-up window is up,
-    // print its caption and end. Nothing else of the program looks at this.
+    // For the smoke test over the built programs: once the start-up window is up (on
+    // the first pass of the event loop), print its caption and end at once, as the
+    // program's own end does. Nothing else of the program looks at this.
     if (qEnvironmentVariableIsSet("QORBOOK_PRINT_CAPTION")) {
         QTimer::singleShot(0, this, [] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -41,10 +71,24 @@ Application::Application(int& argc, char** argv, const QString& name)
                     break;
                 }
             }
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+            endProcess(0);
         });
     }
+}
+
+void finishStartup()
+{
+    finishPreloading();
+    finishFontSetup();
+    if (iconPending()) {
+        iconPending() = false;
+        QApplication::setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
+    }
+}
+
+int Application::run()
+{
+    endProcess(exec());
 }
 
 void endProgram()
@@ -53,9 +97,7 @@ void endProgram()
         endHandler()();
         return;
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
+    endProcess(0);
 }
 
 void setEndHandler(std::function<void()> handler)

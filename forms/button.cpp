@@ -1,7 +1,6 @@
 #include "forms/button.h"
 
 #include "forms/font.h"
-#include "forms/text_wrap.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -20,6 +19,9 @@ Button::Button(Window& form, const QString& name, int leftTw, int topTw, int wid
     setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
     setFocusPolicy(Qt::StrongFocus);
     form.adoptControl(this, true);
+    // Laid out now rather than at the first paint, so that its font loads while the
+    // start-up pictures are still decoding.
+    captionLines();
 }
 
 void Button::setPicture(const QPixmap& picture)
@@ -45,7 +47,7 @@ QRect Button::face() const
 
 QStringList Button::captionLines() const
 {
-    return wrapText(text(), QFontMetrics(font()), face().width());
+    return wrapped_.lines(text(), font(), face().width());
 }
 
 void Button::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/colour.h"
+#include "forms/text_wrap.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -33,6 +34,7 @@ private:
 
     QColor back_;
     QPixmap picture_;
+    mutable WrappedText wrapped_;
 };
 
 }  // namespace forms

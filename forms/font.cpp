@@ -1,13 +1,101 @@
 #include "forms/font.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
 #include <cmath>
+#include <future>
+
+#ifdef QORBOOK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace forms {
+
+namespace {
+
+// Which stand-ins for the design faces this system has. Where one is installed, a
+// font names it alone: a list of further families would only have Qt look each of
+// them up, and the fallback fonts for each, for every size, before the first text.
+struct InstalledFaces {
+    bool c059 = false;
+    bool liberationSans = false;
+};
+
+#ifdef QORBOOK_FONTCONFIG
+bool fontconfigLists(const char* family)
+{
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool listed = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return listed;
+}
+#endif
+
+// Qt's font database holds what fontconfig lists, so where fontconfig is at hand it
+// answers, before the application object (and with it that database) exists.
+InstalledFaces lookUpFaces()
+{
+#ifdef QORBOOK_FONTCONFIG
+    FcInit();
+    return {fontconfigLists("C059"), fontconfigLists("Liberation Sans")};
+#else
+    return {QFontDatabase::hasFamily(QStringLiteral("C059")),
+            QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
+#endif
+}
+
+std::future<InstalledFaces>& faceLookUp()
+{
+    static std::future<InstalledFaces> worker;
+    return worker;
+}
+
+std::future<void>& databaseFilling()
+{
+    static std::future<void> worker;
+    return worker;
+}
+
+const InstalledFaces& installedFaces()
+{
+    static const InstalledFaces faces = [] {
+        if (faceLookUp().valid())
+            return faceLookUp().get();
+        return lookUpFaces();
+    }();
+    return faces;
+}
+
+}  // namespace
+
+void startLookingUpFaces()
+{
+#ifdef QORBOOK_FONTCONFIG
+    // Reading the configuration is most of the work; Qt's font database then finds it read.
+    faceLookUp() = std::async(std::launch::async, lookUpFaces);
+#endif
+}
+
+void startFillingFontDatabase()
+{
+    databaseFilling() = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+void finishFontSetup()
+{
+    installedFaces();
+    if (databaseFilling().valid())
+        databaseFilling().get();
+}
 
 int pixelsForPoints(double points)
 {
@@ -17,15 +105,25 @@ int pixelsForPoints(double points)
 QFont font(const QString& family, double points, bool bold, bool italic)
 {
     QFont f;
+    const InstalledFaces& installed = installedFaces();
     if (family == QLatin1String("Century Schoolbook")) {
-        f.setFamilies({QStringLiteral("C059"), QStringLiteral("Century Schoolbook"),
-                       QStringLiteral("TeX Gyre Schola"), QStringLiteral("serif")});
+        if (installed.c059)
+            f.setFamily(QStringLiteral("C059"));
+        else
+            f.setFamilies({QStringLiteral("Century Schoolbook"), QStringLiteral("TeX Gyre Schola"),
+                           QStringLiteral("serif")});
         f.setStyleHint(QFont::Serif);
     } else if (family == QLatin1String("Arial")) {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+        if (installed.liberationSans)
+            f.setFamily(QStringLiteral("Liberation Sans"));
+        else
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("sans-serif")});
         f.setStyleHint(QFont::SansSerif);
     } else if (family == QLatin1String("MS Sans Serif")) {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+        if (installed.liberationSans)
+            f.setFamily(QStringLiteral("Liberation Sans"));
+        else
+            f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
         f.setStyleHint(QFont::SansSerif);
     } else {
         f.setFamily(family);

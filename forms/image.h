@@ -17,8 +17,15 @@ public:
     // With a size the picture is stretched to it.
     Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
           const QPixmap& picture);
+    // With an embedded picture's path the control takes the picture when it is first
+    // painted: a start-up picture may still be decoding while the window is built (see
+    // pictures.h), a hidden one is not decoded before it shows. Without a size the
+    // control takes the size the picture's header gives.
+    Image(Window& form, const QString& name, int leftTw, int topTw, const QString& picturePath);
+    Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+          const QString& picturePath);
 
-    QPixmap picture() const { return picture_; }
+    QPixmap picture() const;
     bool stretched() const { return stretch_; }
 
 signals:
@@ -30,7 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pendingPicture_;
     bool stretch_ = false;
     bool pressed_ = false;
 };

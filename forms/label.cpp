@@ -1,7 +1,6 @@
 #include "forms/label.h"
 
 #include "forms/font.h"
-#include "forms/text_wrap.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -19,6 +18,9 @@ Label::Label(Window& form, const QString& name, int leftTw, int topTw, int width
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     form.adoptControl(this, false);
+    // Laid out now rather than at the first paint, so that its font loads while the
+    // start-up pictures are still decoding.
+    visibleLines();
 }
 
 void Label::setCaption(const QString& caption)
@@ -58,10 +60,9 @@ QRect Label::textArea() const
 
 QStringList Label::visibleLines() const
 {
-    const QFontMetrics metrics(font());
     const int lineHeight = lineMetrics(font()).height;
     const QRect area = textArea();
-    const QStringList lines = wrapText(caption_, metrics, area.width());
+    const QStringList& lines = wrapped_.lines(caption_, font(), area.width());
     // The first line always shows (cut at the bottom if need be); a further line only when it fits whole.
     QStringList shown;
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/colour.h"
+#include "forms/text_wrap.h"
 
 #include <QWidget>
 #include <optional>
@@ -39,6 +40,7 @@ private:
     std::optional<QColor> backColour_;
     bool centred_ = false;
     bool border_ = false;
+    mutable WrappedText wrapped_;
 };
 
 }  // namespace forms

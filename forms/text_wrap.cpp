@@ -6,6 +6,11 @@ namespace {
 
 void wrapParagraph(const QString& text, const QFontMetrics& metrics, int width, QStringList& lines)
 {
+    // A paragraph that fits whole stays one line: measured once, not word by word.
+    if (metrics.horizontalAdvance(text) <= width) {
+        lines << text;
+        return;
+    }
     QString line;
     bool lineHasWord = false;
     int i = 0;
@@ -47,6 +52,17 @@ QStringList wrapText(const QString& text, const QFontMetrics& metrics, int width
     for (const QString& paragraph : paragraphs)
         wrapParagraph(paragraph, metrics, width, lines);
     return lines;
+}
+
+const QStringList& WrappedText::lines(const QString& text, const QFont& font, int width)
+{
+    if (width != width_ || text != text_ || font != font_) {
+        lines_ = wrapText(text, QFontMetrics(font), width);
+        text_ = text;
+        font_ = font;
+        width_ = width;
+    }
+    return lines_;
 }
 
 }  // namespace forms

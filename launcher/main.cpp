@@ -4,11 +4,13 @@
 
 int main(int argc, char** argv)
 {
-    forms::Application app(argc, argv, QStringLiteral("Quorlane"));
+    forms::Application app(argc, argv, QStringLiteral("Quorlane"),
+                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/sun"),
+                            QStringLiteral(":/door")});
     // The program ends only by the menu's door or its close box, never because the
     // menu is hidden behind the roster window or a message box has just closed.
     app.setQuitOnLastWindowClosed(false);
     launcher::MainMenu menu;
     menu.showModeless();
-    return app.exec();
+    return app.run();
 }

@@ -10,8 +10,6 @@
 #include "forms/shape.h"
 #include "launcher/roster_window.h"
 
-#include <QPixmap>
-
 namespace launcher {
 
 namespace {
@@ -59,17 +57,17 @@ MainMenu::MainMenu()
     setCaption(QStringLiteral("Quorbook"));
     setDesignGeometry(2025, 615, 18570, 11040);
     setStartMaximised(true);
-    setPicture(QPixmap(QStringLiteral(":/background")));
+    setPicture(QStringLiteral(":/background"));
 
     // Decoration from the bottom up: the rectangle under the door, sun, boy, door, "?".
     auto* shape = new forms::Shape(*this, QStringLiteral("Shape1"), 16680, 9360, 735, 1095,
                                    forms::Shape::Kind::Rectangle);
     shape->setFill(0x00FFFFC0);
     shape->setBorder(forms::kSystemButtonFace, 1);
-    new forms::Image(*this, QStringLiteral("Image1"), 14160, 480, QPixmap(QStringLiteral(":/sun")));
-    new forms::Image(*this, QStringLiteral("Image2"), 7560, 2400, QPixmap(QStringLiteral(":/figure")));
+    new forms::Image(*this, QStringLiteral("Image1"), 14160, 480, QStringLiteral(":/sun"));
+    new forms::Image(*this, QStringLiteral("Image2"), 7560, 2400, QStringLiteral(":/figure"));
     auto* door = new forms::Image(*this, QStringLiteral("Image3"), 16200, 9240, 1665, 1320,
-                                  QPixmap(QStringLiteral(":/door")));
+                                  QStringLiteral(":/door"));
     auto* question = new forms::Label(*this, QStringLiteral("Label1"), 7200, 8760, 975, 2055, QStringLiteral("?"),
                                       forms::font(QStringLiteral("Century Schoolbook"), 48, true, false));
     question->setForeColour(0x000000FF);

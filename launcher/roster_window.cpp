@@ -6,11 +6,10 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/pictures.h"
 #include "forms/text_box.h"
 #include "launcher/password.h"
 #include "launcher/roster_files.h"
-
-#include <QPixmap>
 
 namespace launcher {
 
@@ -46,9 +45,9 @@ RosterWindow::RosterWindow(forms::Window& mainMenu)
                                      forms::font(QStringLiteral("MS Sans Serif"), 9.75, true, false));
     numbers->setCentred(true);
     new forms::Line(*this, QStringLiteral("Line2"), 4440, 480, 4440, 9240, 2);
-    new forms::Image(*this, QStringLiteral("Image2"), 5160, 4920, QPixmap(QStringLiteral(":/roster-figure")));
+    new forms::Image(*this, QStringLiteral("Image2"), 5160, 4920, forms::picture(QStringLiteral(":/roster-figure")));
     auto* door = new forms::Image(*this, QStringLiteral("Image1"), 9120, 7080, 2145, 1920,
-                                  QPixmap(QStringLiteral(":/door")));
+                                  forms::picture(QStringLiteral(":/door")));
 
     // Each box lies over the one above it (they overlap by 60 twips); no font of their own.
     for (int row = 1; row <= kRosterRows; ++row) {

@@ -8,10 +8,12 @@ namespace trainer {
 
 int run(int argc, char** argv, const Sheet& sheet)
 {
-    forms::Application app(argc, argv, QString::fromUtf8(sheet.name));
+    forms::Application app(argc, argv, QString::fromUtf8(sheet.name),
+                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/door"),
+                            QStringLiteral(":/book")});
     SheetWindow window(sheet);
     window.showModeless();
-    return app.exec();
+    return app.run();
 }
 
 }  // namespace trainer

@@ -5,9 +5,9 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/line.h"
+#include "forms/pictures.h"
 
 #include <QFile>
-#include <QPixmap>
 
 namespace trainer {
 
@@ -24,7 +24,7 @@ HintWindow::HintWindow(const Sheet& sheet)
     setCaption(QStringLiteral("Form1"));
     setDesignGeometry(sheet.hint.place.x, sheet.hint.place.y, 11880, 9000);
     setBackColour(sheet.hint.backColour);
-    setPicture(QPixmap(QStringLiteral(":/hint-background")));
+    setPicture(forms::picture(QStringLiteral(":/hint-background")));
     setFont(forms::schoolbook(20.25));
 
     buildContents(sheet.hint);
@@ -33,7 +33,7 @@ HintWindow::HintWindow(const Sheet& sheet)
                                forms::font(QStringLiteral("Arial"), 21.75, true, false), kCloseButtonColour);
     // Only the trainers whose hint background is a JPEG carry the close button picture.
     if (QFile::exists(QStringLiteral(":/close-button")))
-        close_->setPicture(QPixmap(QStringLiteral(":/close-button")));
+        close_->setPicture(forms::picture(QStringLiteral(":/close-button")));
     connect(close_, &forms::Button::clicked, this, &QWidget::hide);
     setTabOrder({close_});
 }
@@ -41,7 +41,7 @@ HintWindow::HintWindow(const Sheet& sheet)
 void HintWindow::buildContents(const Hint& hint)
 {
     new forms::Image(*this, QString::fromUtf8(hint.exampleName), hint.example.x, hint.example.y,
-                     QPixmap(QStringLiteral(":/example")));
+                     forms::picture(QStringLiteral(":/example")));
 
     for (const NamedLabel& text : hint.texts) {
         const Rect& r = text.rect;

@@ -13,7 +13,6 @@
 #include "forms/text_box.h"
 #include "forms/window.h"
 
-#include <QPixmap>
 
 namespace trainer {
 
@@ -47,9 +46,9 @@ MessageAreaStyle messageAreaStyle(Variant variant)
     return {0, 0, 0};
 }
 
-QPixmap picture(const char* role)
+QString picture(const char* role)
 {
-    return QPixmap(QStringLiteral(":/") + QLatin1String(role));
+    return QStringLiteral(":/") + QLatin1String(role);
 }
 
 forms::Label* frameLabel(forms::Window& form, const QString& name, Point at, int width, int height,

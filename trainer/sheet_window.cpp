@@ -10,8 +10,6 @@
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 
-#include <QPixmap>
-
 namespace trainer {
 
 SheetWindow::SheetWindow(const Sheet& sheet)
@@ -20,7 +18,7 @@ SheetWindow::SheetWindow(const Sheet& sheet)
     setCaption(QString::fromUtf8(sheet.caption));
     setDesignGeometry(1530, 1035, 18420, 11520);
     setBackColour(0x00FFC0FF);
-    setPicture(QPixmap(QStringLiteral(":/background")));
+    setPicture(QStringLiteral(":/background"));
     setFont(forms::schoolbook(15.75));
     setStartMaximised(true);
 
