@@ -154,6 +154,30 @@ private:
     std::unique_ptr<trainer::SheetWindow> window_;
 };
 
+// One row of a check table (columns sheet, answers, errors, mark, message, praise,
+// reward): types the answers, clicks "Проверка" and compares every result area.
+inline void checkRow()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, mark);
+    QFETCH(QStringList, message);
+    QFETCH(QStringList, praise);
+    QFETCH(bool, reward);
+
+    OpenSheet s(sheet);
+    QVERIFY(s.ready());
+    s.typeAll(answers);
+    QCOMPARE(s.typed(), answers);
+    s.clickButton("Command2");
+    QCOMPARE(s.shown("Picture1"), errors);
+    QCOMPARE(s.shown("Picture2"), mark);
+    QCOMPARE(s.shown("Picture3"), message);
+    QCOMPARE(s.shown("Picture4"), praise);
+    QCOMPARE(s.rewardShown(), reward);
+}
+
 // Runs a test class on an offscreen screen of a common desktop size, so that the
 // maximised sheet holds every element at its place, as on the pupils' screens.
 template <typename Test>

@@ -191,24 +191,7 @@ void TestSheetWindow::check_data()
 
 void TestSheetWindow::check()
 {
-    QFETCH(QString, sheet);
-    QFETCH(QStringList, answers);
-    QFETCH(QStringList, errors);
-    QFETCH(QStringList, mark);
-    QFETCH(QStringList, message);
-    QFETCH(QStringList, praise);
-    QFETCH(bool, reward);
-
-    OpenSheet s(sheet);
-    QVERIFY(s.ready());
-    s.typeAll(answers);
-    QCOMPARE(s.typed(), answers);
-    s.clickButton("Command2");
-    QCOMPARE(s.shown("Picture1"), errors);
-    QCOMPARE(s.shown("Picture2"), mark);
-    QCOMPARE(s.shown("Picture3"), message);
-    QCOMPARE(s.shown("Picture4"), praise);
-    QCOMPARE(s.rewardShown(), reward);
+    checkRow();
 }
 
 void TestSheetWindow::checkChangesNoBox()
