@@ -1,13 +1,14 @@
 #include "forms/application.h"
 
-#include "forms/font.h"
 #include "forms/pictures.h"
 
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +23,6 @@ std::function<void()>& endHandler()
     return handler;
 }
 
-bool& iconPending()
-{
-    static bool pending = false;
-    return pending;
-}
-
 // The programs keep nothing in memory that must be saved at the end, so the process
 // ends without taking its windows, fonts and connections apart one by one, which
 // takes tens of milliseconds; the system reclaims it all. Only what was printed must
@@ -38,52 +33,46 @@ bool& iconPending()
     std::_Exit(code);
 }
 
-}  // namespace
-
-detail::FontSetupStarter::FontSetupStarter()
+// For the smoke test over the built programs: once the start-up window is up (on the
+// first pass of the event loop), print its caption and end at once, as the program's
+// own end does. Nothing else of the program looks at this.
+void printCaptionAndEndWhenAsked(QObject* context)
 {
-    startLookingUpFaces();
+    if (!qEnvironmentVariableIsSet("QORBOOK_PRINT_CAPTION"))
+        return;
+    QTimer::singleShot(0, context, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !window->windowTitle().isEmpty()) {
+                std::fputs(window->windowTitle().toUtf8().constData(), stdout);
+                std::fputs("\n", stdout);
+                break;
+            }
+        }
+        endProcess(0);
+    });
 }
 
-Application::Application(int& argc, char** argv, const QString& name, const QStringList& startPictures)
+}  // namespace
+
+Application::Application(int& argc, char** argv, const QString& name)
     : QApplication(argc, argv)
 {
-    startFillingFontDatabase();
-    preloadPictures(startPictures);
     setApplicationName(name);
     // One look on every desktop, so that the forms look as designed.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
-    if (QFile::exists(QStringLiteral(":/icon"))) {
-        preloadPictures({QStringLiteral(":/icon")});
-        iconPending() = true;
-    }
-
-    // For the smoke test over the built programs: once the start-up window is up (on
-    // the first pass of the event loop), print its caption and end at once, as the
-    // program's own end does. Nothing else of the program looks at this.
-    if (qEnvironmentVariableIsSet("QORBOOK_PRINT_CAPTION")) {
-        QTimer::singleShot(0, this, [] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->isVisible() && !window->windowTitle().isEmpty()) {
-                    std::fputs(window->windowTitle().toUtf8().constData(), stdout);
-                    std::fputs("\n", stdout);
-                    break;
-                }
-            }
-            endProcess(0);
-        });
-    }
+    loadToolkitTranslation();
+    if (QFile::exists(QStringLiteral(":/icon")))
+        setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
+    printCaptionAndEndWhenAsked(this);
 }
 
-void finishStartup()
+bool loadToolkitTranslation()
 {
-    finishPreloading();
-    finishFontSetup();
-    if (iconPending()) {
-        iconPending() = false;
-        QApplication::setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
-    }
+    static QTranslator translator;
+    if (!translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 int Application::run()

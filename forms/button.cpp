@@ -19,9 +19,6 @@ Button::Button(Window& form, const QString& name, int leftTw, int topTw, int wid
     setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
     setFocusPolicy(Qt::StrongFocus);
     form.adoptControl(this, true);
-    // Laid out now rather than at the first paint, so that its font loads while the
-    // start-up pictures are still decoding.
-    captionLines();
 }
 
 void Button::setPicture(const QPixmap& picture)

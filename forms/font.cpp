@@ -7,11 +7,6 @@
 #include <QStringList>
 #include <QtEndian>
 #include <cmath>
-#include <future>
-
-#ifdef QORBOOK_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace forms {
 
@@ -19,83 +14,20 @@ namespace {
 
 // Which stand-ins for the design faces this system has. Where one is installed, a
 // font names it alone: a list of further families would only have Qt look each of
-// them up, and the fallback fonts for each, for every size, before the first text.
+// them up, and the fallback fonts for each, before the first text.
 struct InstalledFaces {
     bool c059 = false;
     bool liberationSans = false;
 };
 
-#ifdef QORBOOK_FONTCONFIG
-bool fontconfigLists(const char* family)
-{
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-    const bool listed = fonts && fonts->nfont > 0;
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return listed;
-}
-#endif
-
-// Qt's font database holds what fontconfig lists, so where fontconfig is at hand it
-// answers, before the application object (and with it that database) exists.
-InstalledFaces lookUpFaces()
-{
-#ifdef QORBOOK_FONTCONFIG
-    FcInit();
-    return {fontconfigLists("C059"), fontconfigLists("Liberation Sans")};
-#else
-    return {QFontDatabase::hasFamily(QStringLiteral("C059")),
-            QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
-#endif
-}
-
-std::future<InstalledFaces>& faceLookUp()
-{
-    static std::future<InstalledFaces> worker;
-    return worker;
-}
-
-std::future<void>& databaseFilling()
-{
-    static std::future<void> worker;
-    return worker;
-}
-
 const InstalledFaces& installedFaces()
 {
-    static const InstalledFaces faces = [] {
-        if (faceLookUp().valid())
-            return faceLookUp().get();
-        return lookUpFaces();
-    }();
+    static const InstalledFaces faces{QFontDatabase::hasFamily(QStringLiteral("C059")),
+                                      QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
     return faces;
 }
 
 }  // namespace
-
-void startLookingUpFaces()
-{
-#ifdef QORBOOK_FONTCONFIG
-    // Reading the configuration is most of the work; Qt's font database then finds it read.
-    faceLookUp() = std::async(std::launch::async, lookUpFaces);
-#endif
-}
-
-void startFillingFontDatabase()
-{
-    databaseFilling() = std::async(std::launch::async, [] { QFontDatabase::families(); });
-}
-
-void finishFontSetup()
-{
-    installedFaces();
-    if (databaseFilling().valid())
-        databaseFilling().get();
-}
 
 int pixelsForPoints(double points)
 {

@@ -14,15 +14,6 @@ int pixelsForPoints(double points);
 // or sans default stands in where those are missing too.
 QFont font(const QString& family, double points, bool bold, bool italic);
 
-// Start-up work on worker threads, so that building and painting the first window need
-// not wait for it: reading the system's font configuration and looking up which of the
-// faces above are installed, which needs no application object yet; then, once the
-// application object exists, filling Qt's font database. font() waits for the look-up,
-// the first text for the database, the first showing of a window for both.
-void startLookingUpFaces();
-void startFillingFontDatabase();
-void finishFontSetup();
-
 // The programs' own face: "Century Schoolbook" bold italic.
 QFont schoolbook(double points);
 

@@ -1,6 +1,5 @@
 #include "forms/image.h"
 
-#include "forms/pictures.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -28,37 +27,8 @@ Image::Image(Window& form, const QString& name, int leftTw, int topTw, int width
     form.adoptControl(this, false);
 }
 
-Image::Image(Window& form, const QString& name, int leftTw, int topTw, const QString& picturePath)
-    : QWidget(&form), pendingPicture_(picturePath)
-{
-    setObjectName(name);
-    setGeometry(QRect(pointTw(leftTw, topTw), pictureSize(picturePath)));
-    setFocusPolicy(Qt::NoFocus);
-    form.adoptControl(this, false);
-}
-
-Image::Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
-             const QString& picturePath)
-    : QWidget(&form), pendingPicture_(picturePath), stretch_(true)
-{
-    setObjectName(name);
-    setGeometry(rectTw(leftTw, topTw, widthTw, heightTw));
-    setFocusPolicy(Qt::NoFocus);
-    form.adoptControl(this, false);
-}
-
-QPixmap Image::picture() const
-{
-    if (!pendingPicture_.isEmpty()) {
-        picture_ = forms::picture(pendingPicture_);
-        pendingPicture_.clear();
-    }
-    return picture_;
-}
-
 void Image::paintEvent(QPaintEvent*)
 {
-    picture();
     if (picture_.isNull())
         return;
     QPainter painter(this);

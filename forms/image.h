@@ -17,15 +17,7 @@ public:
     // With a size the picture is stretched to it.
     Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
           const QPixmap& picture);
-    // With an embedded picture's path the control takes the picture when it is first
-    // painted: a start-up picture may still be decoding while the window is built (see
-    // pictures.h), a hidden one is not decoded before it shows. Without a size the
-    // control takes the size the picture's header gives.
-    Image(Window& form, const QString& name, int leftTw, int topTw, const QString& picturePath);
-    Image(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
-          const QString& picturePath);
 
-    QPixmap picture() const;
     bool stretched() const { return stretch_; }
 
 signals:
@@ -37,8 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    mutable QPixmap picture_;
-    mutable QString pendingPicture_;
+    QPixmap picture_;
     bool stretch_ = false;
     bool pressed_ = false;
 };

@@ -18,9 +18,6 @@ Label::Label(Window& form, const QString& name, int leftTw, int topTw, int width
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     form.adoptControl(this, false);
-    // Laid out now rather than at the first paint, so that its font loads while the
-    // start-up pictures are still decoding.
-    visibleLines();
 }
 
 void Label::setCaption(const QString& caption)

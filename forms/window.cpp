@@ -1,7 +1,5 @@
 #include "forms/window.h"
 
-#include "forms/application.h"
-#include "forms/pictures.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
@@ -38,14 +36,6 @@ void Window::setBackColour(Colour value)
 void Window::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
-    pendingPicture_.clear();
-    update();
-}
-
-void Window::setPicture(const QString& picturePath)
-{
-    picture_ = QPixmap();
-    pendingPicture_ = picturePath;
     update();
 }
 
@@ -74,7 +64,6 @@ void Window::showModeless()
     }
     if (!shownOnce_) {
         shownOnce_ = true;
-        finishStartup();
         if (startMaximised_)
             setWindowState(windowState() | Qt::WindowMaximized);
         show();
@@ -102,10 +91,6 @@ void Window::adoptControl(QWidget* control, bool windowed)
 
 void Window::paintEvent(QPaintEvent*)
 {
-    if (!pendingPicture_.isEmpty()) {
-        picture_ = forms::picture(pendingPicture_);
-        pendingPicture_.clear();
-    }
     if (picture_.isNull())
         return;
     QPainter painter(this);

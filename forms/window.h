@@ -27,8 +27,6 @@ public:
     void setDesignGeometry(int leftTw, int topTw, int widthTw, int heightTw);
     void setBackColour(Colour value);
     void setPicture(const QPixmap& picture);
-    // An embedded picture, taken when the window is first painted (as Image does).
-    void setPicture(const QString& picturePath);
     void setStartMaximised(bool maximised);
 
     // The controls that take the focus, in keyboard order; every other control never takes it.
@@ -59,7 +57,6 @@ protected:
 
 private:
     QPixmap picture_;
-    QString pendingPicture_;
     QRect designGeometry_;
     bool startMaximised_ = false;
     bool loaded_ = false;

@@ -4,9 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    forms::Application app(argc, argv, QStringLiteral("Quorlane"),
-                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/sun"),
-                            QStringLiteral(":/door")});
+    forms::Application app(argc, argv, QStringLiteral("Quorlane"));
     // The program ends only by the menu's door or its close box, never because the
     // menu is hidden behind the roster window or a message box has just closed.
     app.setQuitOnLastWindowClosed(false);

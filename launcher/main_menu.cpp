@@ -6,6 +6,7 @@
 #include "forms/font.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/pictures.h"
 #include "forms/run_command.h"
 #include "forms/shape.h"
 #include "launcher/roster_window.h"
@@ -57,17 +58,17 @@ MainMenu::MainMenu()
     setCaption(QStringLiteral("Quorbook"));
     setDesignGeometry(2025, 615, 18570, 11040);
     setStartMaximised(true);
-    setPicture(QStringLiteral(":/background"));
+    setPicture(forms::picture(QStringLiteral(":/background")));
 
     // Decoration from the bottom up: the rectangle under the door, sun, boy, door, "?".
     auto* shape = new forms::Shape(*this, QStringLiteral("Shape1"), 16680, 9360, 735, 1095,
                                    forms::Shape::Kind::Rectangle);
     shape->setFill(0x00FFFFC0);
     shape->setBorder(forms::kSystemButtonFace, 1);
-    new forms::Image(*this, QStringLiteral("Image1"), 14160, 480, QStringLiteral(":/sun"));
-    new forms::Image(*this, QStringLiteral("Image2"), 7560, 2400, QStringLiteral(":/figure"));
+    new forms::Image(*this, QStringLiteral("Image1"), 14160, 480, forms::picture(QStringLiteral(":/sun")));
+    new forms::Image(*this, QStringLiteral("Image2"), 7560, 2400, forms::picture(QStringLiteral(":/figure")));
     auto* door = new forms::Image(*this, QStringLiteral("Image3"), 16200, 9240, 1665, 1320,
-                                  QStringLiteral(":/door"));
+                                  forms::picture(QStringLiteral(":/door")));
     auto* question = new forms::Label(*this, QStringLiteral("Label1"), 7200, 8760, 975, 2055, QStringLiteral("?"),
                                       forms::font(QStringLiteral("Century Schoolbook"), 48, true, false));
     question->setForeColour(0x000000FF);

@@ -3,7 +3,7 @@
 # is missing. Pass "display" to add a virtual screen for machines without one.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-urw-base35 fonts-liberation2 fontconfig)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-urw-base35 fonts-liberation2 fontconfig)
 if [ "${1:-}" = display ]; then
     packages+=(xvfb xauth)
 fi

@@ -8,9 +8,7 @@ namespace trainer {
 
 int run(int argc, char** argv, const Sheet& sheet)
 {
-    forms::Application app(argc, argv, QString::fromUtf8(sheet.name),
-                           {QStringLiteral(":/background"), QStringLiteral(":/figure"), QStringLiteral(":/door"),
-                            QStringLiteral(":/book")});
+    forms::Application app(argc, argv, QString::fromUtf8(sheet.name));
     SheetWindow window(sheet);
     window.showModeless();
     return app.run();

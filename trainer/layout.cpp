@@ -9,6 +9,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
+#include "forms/pictures.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "forms/window.h"
@@ -46,9 +47,9 @@ MessageAreaStyle messageAreaStyle(Variant variant)
     return {0, 0, 0};
 }
 
-QString picture(const char* role)
+QPixmap picture(const char* role)
 {
-    return QStringLiteral(":/") + QLatin1String(role);
+    return forms::picture(QStringLiteral(":/") + QLatin1String(role));
 }
 
 forms::Label* frameLabel(forms::Window& form, const QString& name, Point at, int width, int height,

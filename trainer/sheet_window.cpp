@@ -8,6 +8,7 @@
 #include "forms/font.h"
 #include "forms/image.h"
 #include "forms/picture_box.h"
+#include "forms/pictures.h"
 #include "forms/text_box.h"
 
 namespace trainer {
@@ -18,7 +19,7 @@ SheetWindow::SheetWindow(const Sheet& sheet)
     setCaption(QString::fromUtf8(sheet.caption));
     setDesignGeometry(1530, 1035, 18420, 11520);
     setBackColour(0x00FFC0FF);
-    setPicture(QStringLiteral(":/background"));
+    setPicture(forms::picture(QStringLiteral(":/background")));
     setFont(forms::schoolbook(15.75));
     setStartMaximised(true);
 
