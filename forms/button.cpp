@@ -27,10 +27,12 @@ void Button::setPicture(const QPixmap& picture)
     update();
 }
 
-// Enter presses a focused button as the space bar does.
+// Either Enter key presses a focused button as the space bar does; the keypad's
+// arrives with the keypad modifier, which is no modifier the user held.
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         animateClick();
         return;
     }

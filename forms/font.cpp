@@ -34,7 +34,10 @@ int pixelsForPoints(double points)
     return int(std::lround(points * 4.0 / 3.0));
 }
 
-QFont font(const QString& family, double points, bool bold, bool italic)
+namespace {
+
+// The design family, or the installed face that stands in for it.
+QFont standIn(const QString& family)
 {
     QFont f;
     const InstalledFaces& installed = installedFaces();
@@ -60,10 +63,18 @@ QFont font(const QString& family, double points, bool bold, bool italic)
     } else {
         f.setFamily(family);
     }
+    f.setKerning(true);
+    return f;
+}
+
+}  // namespace
+
+QFont font(const QString& family, double points, bool bold, bool italic)
+{
+    QFont f = standIn(family);
     f.setPixelSize(pixelsForPoints(points));
     f.setBold(bold);
     f.setItalic(italic);
-    f.setKerning(true);
     if (family == QLatin1String("MS Sans Serif")) {
         // A bitmap face whose lines run 16/13 of its nominal size (16 pixels at 9.75 points),
         // taller than a TrueType sans of the same size; labels that stand beside rows of
@@ -72,6 +83,15 @@ QFont font(const QString& family, double points, bool bold, bool italic)
         while (QFontMetrics(f).height() < lineHeight && f.pixelSize() < lineHeight)
             f.setPixelSize(f.pixelSize() + 1);
     }
+    return f;
+}
+
+QFont systemDefaultFont()
+{
+    // Not grown as font() grows it: a box shows one line, and this size keeps the
+    // descenders of that line inside the 13 pixels a classic box shows it in.
+    QFont f = standIn(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixelsForPoints(8));
     return f;
 }
 

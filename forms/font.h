@@ -14,6 +14,10 @@ int pixelsForPoints(double points);
 // or sans default stands in where those are missing too.
 QFont font(const QString& family, double points, bool bold, bool italic);
 
+// The system's default font, for controls that set none of their own: the classic
+// 8-point "MS Sans Serif", served by the same stand-in at that size.
+QFont systemDefaultFont();
+
 // The programs' own face: "Century Schoolbook" bold italic.
 QFont schoolbook(double points);
 

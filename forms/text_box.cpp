@@ -1,5 +1,6 @@
 #include "forms/text_box.h"
 
+#include "forms/font.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
@@ -22,9 +23,21 @@ TextBox::TextBox(Window& form, const QString& name, int leftTw, int topTw, int w
     form.adoptControl(this, true);
 }
 
+TextBox::TextBox(Window& form, const QString& name, int leftTw, int topTw, int widthTw, int heightTw)
+    : TextBox(form, name, leftTw, topTw, widthTw, heightTw, systemDefaultFont())
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void TextBox::setCentred(bool centred)
 {
-    setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | (alignment() & Qt::AlignVertical_Mask));
 }
 
 void TextBox::setBackColour(Colour value)

@@ -52,7 +52,7 @@ RosterWindow::RosterWindow(forms::Window& mainMenu)
     // Each box lies over the one above it (they overlap by 60 twips); no font of their own.
     for (int row = 1; row <= kRosterRows; ++row) {
         auto* box = new forms::TextBox(*this, QStringLiteral("Text%1").arg(row), 600, 1200 + kRowStepTw * (row - 1),
-                                       3495, 300, QFont());
+                                       3495, 300);
         const bool blankAtDesign = row >= 3 && row <= 30;  // replaced by the load, never shown
         box->setText(blankAtDesign ? QStringLiteral(" ") : QString());
         box->setEnabled(false);

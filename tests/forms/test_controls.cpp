@@ -27,6 +27,9 @@ private slots:
     void windowedControlsLieAboveLabels();
     void tabOrderIsFixedAndWraps();
     void showModelessLoadsOnceAndRetriesAfterFailedLoad();
+    void textSetByProgramShowsFromItsStart();
+    void keysThatPressAButton_data();
+    void keysThatPressAButton();
 };
 
 // A fixed-pitch font makes widths predictable: every character is as wide as "0".
@@ -193,6 +196,58 @@ void TestControls::showModelessLoadsOnceAndRetriesAfterFailedLoad()
     form.hide();
     form.showModeless();
     QCOMPARE(loads, 2);
+}
+
+void TestControls::textSetByProgramShowsFromItsStart()
+{
+    forms::Window form(QStringLiteral("Form2"));
+    form.setDesignGeometry(0, 0, 6000, 1500);
+    // A name far longer than its box, and the same box holding only its first word.
+    forms::TextBox whole(form, QStringLiteral("Text1"), 0, 0, 3495, 300);
+    forms::TextBox start(form, QStringLiteral("Text2"), 0, 600, 3495, 300);
+    whole.setText(QStringLiteral("Константинопольская Анастасия Владимировна Константинопольская"));
+    start.setText(QStringLiteral("Константинопольская"));
+    whole.setEnabled(false);  // the roster's locked state
+    start.setEnabled(false);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect firstLetters(0, 0, whole.width() / 3, whole.height());
+    QCOMPARE(whole.grab(firstLetters).toImage(), start.grab(firstLetters).toImage());
+    QCOMPARE(whole.cursorPosition(), 0);
+}
+
+void TestControls::keysThatPressAButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("presses");
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    QTest::newRow("Shift+keypad Enter") << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << false;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+}
+
+void TestControls::keysThatPressAButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, presses);
+    forms::Window form(QStringLiteral("Form5"));
+    forms::Button button(form, QStringLiteral("Command2"), 0, 0, 3255, 735, QStringLiteral("Проверка"),
+                         forms::schoolbook(21.75), 0x0000FF00);
+    form.setTabOrder({&button});
+    form.showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    int clicks = 0;
+    connect(&button, &forms::Button::clicked, &form, [&] { ++clicks; });
+    QTest::keyClick(&button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (presses)
+        QTRY_COMPARE(clicks, 1);
+    QTest::qWait(250);  // a click animates for a moment: none may come late
+    QCOMPARE(clicks, presses ? 1 : 0);
 }
 
 QTEST_MAIN(TestControls)

@@ -54,6 +54,7 @@ private slots:
 
     void windowAndLockedState();
     void load();
+    void namesShowWholeInEveryRow();
     void failedLoadBringsMenuBack_data();
     void failedLoadBringsMenuBack();
     void saveWritesEveryFile();
@@ -272,6 +273,50 @@ void TestRoster::load()
     QVERIFY(!roster()->teacherMode());
     QCOMPARE(folder->snapshot(), before);
     QVERIFY(dialogs->seen.isEmpty());
+}
+
+// Each box lies over the lower edge of the one above it; a name must still show whole,
+// descenders included, in every row, locked or in teacher mode.
+void TestRoster::namesShowWholeInEveryRow()
+{
+    // "Щ", "Д", "р", "у", "ц" reach below the baseline.
+    for (int row = 1; row <= kRows; ++row)
+        folder->put(AppFolder::rosterFile(row), "\xD9\xF3\xEA\xE8\xED\xE0 \xC4\xE0\xF0\xFC\xFF \xD6\xF3\xF0\xF3\r\n");
+    openRoster();
+    const int step = forms::px(240);  // rows 240 twips apart: the visible band of a covered box
+    for (const bool teacher : {false, true}) {
+        if (teacher)
+            unlock();
+        const QImage named = roster()->grab().toImage();
+        QStringList saved = texts();
+        for (int row = 1; row <= kRows; ++row)
+            box(row)->setText(QString());
+        const QImage empty = roster()->grab().toImage();
+        for (int row = 1; row <= kRows; ++row)
+            box(row)->setText(saved[row - 1]);
+
+        // In the last row, which nothing covers, every pixel of the name lies in that band.
+        const QRect last = box(kRows)->geometry();
+        int inkRows = 0;
+        for (int y = last.top(); y <= last.bottom(); ++y) {
+            bool ink = false;
+            for (int x = last.left(); x <= last.right(); ++x)
+                ink = ink || named.pixel(x, y) != empty.pixel(x, y);
+            if (ink) {
+                QVERIFY2(y < last.top() + step, qPrintable(QStringLiteral("ink %1 pixels below the box top").arg(y - last.top())));
+                ++inkRows;
+            }
+        }
+        QVERIFY(inkRows >= 8);
+        // Every other row shows its band as the last row does; the band's frame is left
+        // out, since its rounded corners and shading blend with what lies beneath the box.
+        const int frame = 2;
+        auto band = [&](const QRect& r) {
+            return named.copy(r.left() + frame, r.top() + frame, r.width() - 2 * frame, step - frame);
+        };
+        for (int row = 1; row < kRows; ++row)
+            QVERIFY2(band(box(row)->geometry()) == band(last), qPrintable(QString::number(row)));
+    }
 }
 
 void TestRoster::failedLoadBringsMenuBack_data()

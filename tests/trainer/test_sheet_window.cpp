@@ -745,6 +745,12 @@ void TestSheetWindow::spaceOrEnterClosesHintWindow()
     QVERIFY(hint->isVisible());
     QTest::keyClick(hint->closeButton(), Qt::Key_Return);
     QTRY_VERIFY(!hint->isVisible());
+
+    // And so does the keypad's Enter, which pupils typing answers on the keypad press.
+    s.clickAt(pixelRect(13320, 8880, 1995, 2400).center());
+    QVERIFY(hint->isVisible());
+    QTest::keyClick(hint->closeButton(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(!hint->isVisible());
 }
 
 void TestSheetWindow::exitPictureEndsProgram()
