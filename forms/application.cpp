@@ -1,9 +1,5 @@
 #include "forms/application.h"
 
-#include "forms/pictures.h"
-
-#include <QFile>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -62,8 +58,6 @@ Application::Application(int& argc, char** argv, const QString& name)
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
     loadToolkitTranslation();
-    if (QFile::exists(QStringLiteral(":/icon")))
-        setWindowIcon(QIcon(picture(QStringLiteral(":/icon"))));
     printCaptionAndEndWhenAsked(this);
 }
 

@@ -9,8 +9,7 @@ namespace forms {
 class Application : public QApplication {
 public:
     // `name` is the deliverable's name: it titles the message and input boxes that
-    // are given no title. Every window carries the embedded ":/icon" (but the hint
-    // window, see Window), and the toolkit's own texts are Russian.
+    // are given no title. The toolkit's own texts are Russian.
     Application(int& argc, char** argv, const QString& name);
 
     // Runs the event loop; when it ends, the process ends at once with its code.

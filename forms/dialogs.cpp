@@ -3,13 +3,10 @@
 #include "forms/input_dialog.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace forms {
 
@@ -26,6 +23,29 @@ QString shownTitle(const QString& title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
+// A question has no third way out: Escape and the title bar's close box do nothing,
+// only "Да" or "Нет" answer it.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 }  // namespace
 
 void setDialogResponder(DialogResponder r)
@@ -33,55 +53,22 @@ void setDialogResponder(DialogResponder r)
     responder() = std::move(r);
 }
 
-InputDialog::InputDialog(const QString& prompt, const QString& title)
-{
-    setWindowTitle(title);
-    setModal(true);
-    auto* promptLabel = new QLabel(prompt, this);
-    promptLabel->setWordWrap(true);
-    entry_ = new QLineEdit(this);
-    entry_->setObjectName(QStringLiteral("entry"));
-    entry_->setEchoMode(QLineEdit::Password);
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    auto* ok = buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
-    auto* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(promptLabel, 1, Qt::AlignTop);
-    top->addWidget(buttons, 0, Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addSpacing(24);
-    layout->addWidget(entry_);
-    setMinimumWidth(360);
-    entry_->setFocus();
-}
-
-QString InputDialog::text() const
-{
-    return entry_->text();
-}
-
 Answer messageBox(const QString& prompt, Buttons buttons, Icon icon, const QString& title)
 {
     if (responder())
         return responder()({DialogRequest::Kind::Message, prompt, shownTitle(title), buttons, icon}).answer;
 
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, shownTitle(title),
-                    prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const QMessageBox::Icon shownIcon = icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QWidget* parent = QApplication::activeWindow();
     if (buttons == Buttons::YesNo) {
+        QuestionBox box(shownIcon, shownTitle(title), prompt, QMessageBox::NoButton, parent);
         QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
-        box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;
     }
+    QMessageBox box(shownIcon, shownTitle(title), prompt, QMessageBox::NoButton, parent);
     box.setDefaultButton(box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole));
     box.exec();
     return Answer::Ok;

@@ -1,16 +1,35 @@
 #include "forms/window.h"
 
+#include "forms/pictures.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+
+// The program's icon, embedded as ":/icon"; none where the program embeds none.
+QIcon programIcon()
+{
+    static const QIcon icon = QFile::exists(QStringLiteral(":/icon")) ? QIcon(picture(QStringLiteral(":/icon")))
+                                                                     : QIcon();
+    return icon;
+}
+
+}  // namespace
 
 Window::Window(const QString& name, Border border)
     : QWidget(nullptr, border == Border::None ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window)
 {
     setObjectName(name);
+    // Only a window with a title bar carries the icon: set per window, never for the
+    // whole program, since the toolkit would hand it to a borderless window too.
+    if (border == Border::Sizable)
+        setWindowIcon(programIcon());
     setAutoFillBackground(true);
     setBackColour(kSystemButtonFace);
 }

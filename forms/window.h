@@ -14,7 +14,7 @@ namespace forms {
 
 enum class Border {
     Sizable,  // title bar, system menu, minimise, maximise and close boxes
-    None,     // no title bar, no border, no taskbar entry: the user can neither move nor resize it
+    None,     // no title bar, border, icon or taskbar entry: the user can neither move nor resize it
 };
 
 class Window : public QWidget {

@@ -1,9 +1,11 @@
 // Message and input boxes: the real input box masks and tells Cancel apart from an
-// empty entry; the responder answers boxes in tests; titles default to the program.
+// empty entry; a question is answered only by its buttons; the responder answers
+// boxes in tests; titles default to the program.
 #include "forms/dialogs.h"
 #include "forms/input_dialog.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -17,7 +19,15 @@ private slots:
     void inputBoxOkCancelAndEmpty_data();
     void inputBoxOkCancelAndEmpty();
     void responderSeesTitleAndAnswers();
+    void questionIsAnsweredOnlyByItsButtons();
+    void messageClosesByEscape();
 };
+
+// The message box open now, or null.
+static QMessageBox* openBox()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
 
 void TestDialogs::inputBoxMasksEveryCharacter()
 {
@@ -78,6 +88,41 @@ void TestDialogs::responderSeesTitleAndAnswers()
     QCOMPARE(seen[0].icon, forms::Icon::Exclamation);
     QCOMPARE(seen[1].kind, forms::DialogRequest::Kind::Input);
     QCOMPARE(seen[1].title, QStringLiteral("Quorlane"));
+}
+
+void TestDialogs::questionIsAnsweredOnlyByItsButtons()
+{
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        const bool afterEscape = box->isVisible();
+        const bool closed = box->close();
+        stillOpen = afterEscape && !closed && box->isVisible();
+        // The keypad's Enter takes the default button, "Да".
+        if (box->isVisible())
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    const forms::Answer answer = forms::messageBox(QStringLiteral("Вы хотите очистить все поля?"), forms::Buttons::YesNo,
+                                                   forms::Icon::Exclamation, QStringLiteral("Очистка"));
+    QVERIFY(stillOpen);
+    QCOMPARE(answer, forms::Answer::Yes);
+}
+
+void TestDialogs::messageClosesByEscape()
+{
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed)
+            box->buttons().first()->click();
+    });
+    QCOMPARE(forms::messageBox(QStringLiteral("Неверный пароль")), forms::Answer::Ok);
+    QVERIFY(closed);
 }
 
 QTEST_MAIN(TestDialogs)

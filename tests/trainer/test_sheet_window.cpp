@@ -13,6 +13,8 @@
 #include "forms/line.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +65,7 @@ private slots:
     void hintWindow();
     void hintWindowContents();
     void spaceOrEnterClosesHintWindow();
+    void textBoxMenuIsRussian();
     void exitPictureEndsProgram();
     void closeBoxEndsProgram();
 
@@ -649,6 +652,9 @@ void TestSheetWindow::hintWindow()
     QCOMPARE(hint->geometry(), pixelRect(1365, 1770, 11880, 9000));
     QVERIFY(hint->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(hint->windowFlags() & Qt::Tool);  // no taskbar entry
+    // No icon: what the window system is handed, while the sheet carries the program's.
+    QVERIFY(hint->windowHandle()->icon().isNull());
+    QCOMPARE(s.window().windowHandle()->icon().availableSizes(), QList<QSize>{QSize(64, 64)});
     QCOMPARE(hint->closeButton()->geometry(), pixelRect(10560, 600, 615, 615));
     QCOMPARE(hint->closeButton()->caption(), "x");
     // Both looks are taken with the sheet active, so the close button's focus mark does not differ.
@@ -751,6 +757,26 @@ void TestSheetWindow::spaceOrEnterClosesHintWindow()
     QVERIFY(hint->isVisible());
     QTest::keyClick(hint->closeButton(), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_VERIFY(!hint->isVisible());
+}
+
+// The menu a right click opens in an answer box speaks Russian, as every text of the program does.
+void TestSheetWindow::textBoxMenuIsRussian()
+{
+    OpenSheet s("zorvek11");
+    QVERIFY(s.ready());
+    const std::unique_ptr<QMenu> menu(s.box(1)->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(entries.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
+    for (const QString& entry : entries) {
+        const bool russian = std::all_of(entry.begin(), entry.end(), [](QChar c) {
+            return !c.isLetter() || (c >= QChar(0x0400) && c <= QChar(0x04FF));
+        });
+        QVERIFY2(russian && !entry.isEmpty(), qPrintable(entry));
+    }
 }
 
 void TestSheetWindow::exitPictureEndsProgram()
