@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,7 +34,7 @@ void carryOut(const QString& commandLine)
         return;  // nothing else is ever run; a line of another form is not carried out
     const QString path = resolveTarget(*target, QDir::currentPath());
     const QFileInfo info(path);
-    if (info.isFile() && info.isExecutable())
+    if (openingFor(path) == Opening::Start)
         QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
@@ -59,6 +60,19 @@ QString resolveTarget(const QString& target, const QString& currentDir)
     if (QDir::isAbsolutePath(path))
         return QDir::cleanPath(path);
     return QDir::cleanPath(currentDir + QLatin1Char('/') + path);
+}
+
+Opening openingFor(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isExecutable())
+        return Opening::Open;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Opening::Open;
+    const QByteArray head = file.read(4);
+    const bool program = head.startsWith("\x7F" "ELF") || head.startsWith("#!");
+    return program ? Opening::Start : Opening::Open;
 }
 
 void setCommandRunner(CommandRunner r)

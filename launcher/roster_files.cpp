@@ -77,10 +77,12 @@ bool saveRoster(const QStringList& names, QString* message, const TextFileWriter
 {
     for (int row = 1; row <= kRosterRows; ++row) {
         if (const std::optional<QString> character = unencodable(names.value(row - 1))) {
-            report(message, QStringLiteral("Имя в строке %1 содержит знак «%2», которого нет в кодировке 1251.\n"
+            // The code tells apart look-alikes such as the Latin "ë" and the Cyrillic "ё".
+            const QString code = QStringLiteral("U+%1").arg(character->toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+            report(message, QStringLiteral("Имя в строке %1 содержит знак «%2» (%3), которого нет в кодировке 1251.\n"
                                            "Исправьте имя. Ничего не сохранено.")
                                 .arg(row)
-                                .arg(*character));
+                                .arg(*character, code));
             return false;
         }
     }

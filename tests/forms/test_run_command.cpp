@@ -2,6 +2,7 @@
 // without any shell, and the test runner that records lines instead.
 #include "forms/run_command.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestRunCommand : public QObject {
@@ -13,6 +14,8 @@ private slots:
     void resolve_data();
     void resolve();
     void runnerRecordsLineUnchanged();
+    void startOrOpen_data();
+    void startOrOpen();
 };
 
 void TestRunCommand::target_data()
@@ -62,6 +65,44 @@ void TestRunCommand::runnerRecordsLineUnchanged()
     forms::runCommand(QStringLiteral("cmd /X /C start 6\\Журнал\\6.exe"));
     forms::setCommandRunner({});
     QCOMPARE(lines, QStringList{QStringLiteral("cmd /X /C start 6\\Журнал\\6.exe")});
+}
+
+void TestRunCommand::startOrOpen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // empty: a folder of that name
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("started");
+    const QByteArray elf("\x7F" "ELF\x02\x01\x01\0", 8);
+    QTest::newRow("text with the executable bit, as on a FAT stick") << QByteArray("Как работать\r\n") << true << false;
+    QTest::newRow("text") << QByteArray("Как работать\r\n") << false << false;
+    QTest::newRow("native program") << elf << true << true;
+    QTest::newRow("native program without the bit") << elf << false << false;
+    QTest::newRow("script") << QByteArray("#!/bin/sh\nexit 0\n") << true << true;
+    QTest::newRow("empty file with the bit") << QByteArray("") << true << false;
+    QTest::newRow("folder") << QByteArray() << true << false;
+}
+
+void TestRunCommand::startOrOpen()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, executable);
+    QFETCH(bool, started);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Прочитать.txt"));
+    if (bytes.isNull()) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Прочитать.txt")));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (executable)
+            mode |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(file.setPermissions(mode));
+    }
+    QCOMPARE(forms::openingFor(path) == forms::Opening::Start, started);
+    QCOMPARE(forms::openingFor(dir.filePath(QStringLiteral("нет такого"))), forms::Opening::Open);
 }
 
 QTEST_MAIN(TestRunCommand)

@@ -414,17 +414,24 @@ void TestRoster::saveOrder()
 void TestRoster::saveRefusedBeforeWriting_data()
 {
     QTest::addColumn<int>("badRow");          // 0: none
+    QTest::addColumn<QString>("badName");
     QTest::addColumn<int>("missingJournal");  // 0: none
     QTest::addColumn<QString>("named");
-    QTest::newRow("missing journal folder 3") << 0 << 3 << QDir::toNativeSeparators(AppFolder::journalFolder(3));
-    QTest::newRow("missing journal folder 6") << 0 << 6 << QDir::toNativeSeparators(AppFolder::journalFolder(6));
-    QTest::newRow("name outside code page 1251") << 12 << 0 << QStringLiteral("строке 12");
-    QTest::newRow("Latin letter with accent") << 30 << 0 << QStringLiteral("строке 30");
+    QTest::newRow("missing journal folder 3") << 0 << "" << 3 << QDir::toNativeSeparators(AppFolder::journalFolder(3));
+    QTest::newRow("missing journal folder 6") << 0 << "" << 6 << QDir::toNativeSeparators(AppFolder::journalFolder(6));
+    QTest::newRow("name outside code page 1251")
+        << 12 << QStringLiteral("Петя ✓") << 0 << QStringLiteral("строке 12 содержит знак «✓» (U+2713)");
+    // "ë" looks like the Cyrillic "ё", which the code page holds: the code tells them apart.
+    QTest::newRow("Latin letter with diaeresis")
+        << 30 << QStringLiteral("Zoë") << 0 << QStringLiteral("строке 30 содержит знак «ë» (U+00EB)");
+    QTest::newRow("character beyond 16 bits")
+        << 5 << QStringLiteral("Аня 😀") << 0 << QStringLiteral("строке 5 содержит знак «😀» (U+1F600)");
 }
 
 void TestRoster::saveRefusedBeforeWriting()
 {
     QFETCH(int, badRow);
+    QFETCH(QString, badName);
     QFETCH(int, missingJournal);
     QFETCH(QString, named);
     for (int row = 1; row <= kRows; ++row)
@@ -435,10 +442,8 @@ void TestRoster::saveRefusedBeforeWriting()
     unlock();
     for (int row = 1; row <= kRows; ++row)
         box(row)->setText(QStringLiteral("Новый %1").arg(row));
-    if (badRow == 12)
-        box(badRow)->setText(QStringLiteral("Петя ✓"));
-    else if (badRow)
-        box(badRow)->setText(QStringLiteral("Zoë"));
+    if (badRow)
+        box(badRow)->setText(badName);
     const QStringList typed = texts();
     const QMap<QString, QByteArray> before = folder->snapshot();
 
