@@ -18,12 +18,6 @@ QString& folderOverride()
     return folder;
 }
 
-void report(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-}
-
 QString parentFolder(const QString& path)
 {
     return QFileInfo(path).absolutePath();
@@ -76,59 +70,64 @@ QString appPath(const QString& literal)
     return applicationFolder() + tail;
 }
 
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 bool folderExists(const QString& path)
 {
     return QFileInfo(path).isDir();
 }
 
-std::optional<QByteArray> readFile(const QString& path, QString* error)
+std::optional<QByteArray> readFirstLine(const QString& path, QString& error)
 {
     const QFileInfo info(path);
     if (!folderExists(parentFolder(path))) {
-        report(error, QStringLiteral("Папка не найдена"));
+        error = QStringLiteral("Папка не найдена");
         return std::nullopt;
     }
     if (!info.exists()) {
-        report(error, QStringLiteral("Файл не найден"));
+        error = QStringLiteral("Файл не найден");
         return std::nullopt;
     }
     if (info.isDir()) {
-        report(error, QStringLiteral("Вместо файла найдена папка"));
+        error = QStringLiteral("Вместо файла найдена папка");
         return std::nullopt;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(error, QStringLiteral("Нет доступа к файлу"));
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Нет доступа к файлу");
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
+    QByteArray line = file.readLine(kLineLimit);
     if (file.error() != QFileDevice::NoError) {
-        report(error, QStringLiteral("Не удалось прочитать файл"));
+        error = QStringLiteral("Не удалось прочитать файл");
         return std::nullopt;
     }
-    return bytes;
+    return line;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+bool replaceFile(const QString& path, const QByteArray& bytes, QString& error)
 {
     if (!folderExists(parentFolder(path))) {
-        report(error, QStringLiteral("Папка не найдена"));
+        error = QStringLiteral("Папка не найдена");
         return false;
     }
     const QFileInfo info(path);
     if (info.exists()) {
         if (info.isDir()) {
-            report(error, QStringLiteral("Вместо файла найдена папка"));
+            error = QStringLiteral("Вместо файла найдена папка");
             return false;
         }
         // The rename would replace a read-only file (and root may write anything),
         // so the file's own marks decide, as they would for a plain overwrite.
         if (hasNoWriteBit(info)) {
-            report(error, QStringLiteral("Файл только для чтения"));
+            error = QStringLiteral("Файл только для чтения");
             return false;
         }
         if (!info.isWritable()) {
-            report(error, QStringLiteral("Нет доступа к файлу"));
+            error = QStringLiteral("Нет доступа к файлу");
             return false;
         }
     }
@@ -138,17 +137,17 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
     // would put an empty file in place of the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        report(error, writeFailure(file.error()));
+        error = writeFailure(file.error());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QFileDevice::FileError code = file.error();
         file.cancelWriting();
-        report(error, writeFailure(code == QFileDevice::NoError ? QFileDevice::WriteError : code));
+        error = writeFailure(code == QFileDevice::NoError ? QFileDevice::WriteError : code);
         return false;
     }
     if (!file.commit()) {
-        report(error, writeFailure(file.error()));
+        error = writeFailure(file.error());
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
-// The teacher password: read from the launcher's par.dat at each activation, and
-// changed in the six password files. The password is kept in the clear in those
-// files (the journal programs read them so) but is never shown or logged.
+// The teacher password's files: read from the launcher's par.dat, written into the six
+// password files. No widgets. The password is kept in the clear in those files (the
+// journal programs read them so) but is never shown or logged.
 #pragma once
 
 #include <QString>
@@ -16,20 +16,11 @@ QStringList passwordFileLiterals();
 
 // The value of the launcher's par.dat; nullopt and a message naming the file when it
 // is missing, empty or holds no 16-bit number.
-std::optional<qint16> readPassword(QString* message);
+std::optional<qint16> readPassword(QString& message);
 
 // Writes the password into the six files, each replaced whole, after checking that
 // folders 1 to 5 exist. `ownFileWritten` tells whether the launcher's par.dat now
 // holds the new password, which is when the password in use changes.
-bool writePassword(qint16 password, QString* message, bool* ownFileWritten);
-
-// Activation: reads par.dat (the current password becomes its value), asks for the
-// password and compares the numbers. True when teacher mode may open. Cancel says
-// nothing; a wrong, empty or non-numeric entry gets "Неверный пароль".
-bool activate(qint16& currentPassword);
-
-// Password change: the old password against the current one, then the new one,
-// written to the six files; the current password follows par.dat of the launcher.
-void changePassword(qint16& currentPassword);
+bool writePassword(qint16 password, QString& message, bool& ownFileWritten);
 
 }  // namespace launcher

@@ -2,8 +2,6 @@
 
 #include "forms/files.h"
 
-#include <QDir>
-
 namespace launcher {
 
 namespace {
@@ -13,17 +11,6 @@ const QString kRosterFolder = QStringLiteral("\\Список_учеников\\�
 QString fileLiteral(const QString& folderLiteral, int row)
 {
     return folderLiteral + QStringLiteral("\\name%1.dat").arg(row);
-}
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-void report(QString* message, const QString& text)
-{
-    if (message)
-        *message = text;
 }
 
 // The first character of the name that code page 1251 cannot hold, or nothing.
@@ -57,15 +44,15 @@ QString rosterFileLiteral(int row)
     return fileLiteral(kRosterFolder, row);
 }
 
-std::optional<QStringList> loadRoster(QString* message)
+std::optional<QStringList> loadRoster(QString& message)
 {
     QStringList names;
     for (int row = 1; row <= kRosterRows; ++row) {
         const QString path = forms::appPath(rosterFileLiteral(row));
         QString error;
-        const std::optional<Field> field = readValueFile(path, &error);
+        const std::optional<Field> field = readValueFile(path, error);
         if (!field) {
-            report(message, QStringLiteral("Не удалось прочитать список учеников.\n%1\n%2.").arg(shown(path), error));
+            message = QStringLiteral("Не удалось прочитать список учеников.\n%1\n%2.").arg(forms::shownPath(path), error);
             return std::nullopt;
         }
         names << valueToText(*field);
@@ -73,16 +60,16 @@ std::optional<QStringList> loadRoster(QString* message)
     return names;
 }
 
-bool saveRoster(const QStringList& names, QString* message, const TextFileWriter& write)
+bool saveRoster(const QStringList& names, QString& message, const TextFileWriter& write)
 {
     for (int row = 1; row <= kRosterRows; ++row) {
         if (const std::optional<QString> character = unencodable(names.value(row - 1))) {
             // The code tells apart look-alikes such as the Latin "ë" and the Cyrillic "ё".
-            const QString code = QStringLiteral("U+%1").arg(character->toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-            report(message, QStringLiteral("Имя в строке %1 содержит знак «%2» (%3), которого нет в кодировке 1251.\n"
-                                           "Исправьте имя. Ничего не сохранено.")
-                                .arg(row)
-                                .arg(*character, code));
+            const QString code = QStringLiteral("U+%1").arg(character->toUcs4().value(0), 4, 16, QLatin1Char('0'));
+            message = QStringLiteral("Имя в строке %1 содержит знак «%2» (%3), которого нет в кодировке 1251.\n"
+                                     "Исправьте имя. Ничего не сохранено.")
+                          .arg(row)
+                          .arg(*character, code.toUpper());
             return false;
         }
     }
@@ -90,7 +77,7 @@ bool saveRoster(const QStringList& names, QString* message, const TextFileWriter
     for (const QString& folder : folders) {
         const QString path = forms::appPath(folder);
         if (!forms::folderExists(path)) {
-            report(message, QStringLiteral("Не найдена папка\n%1\nНичего не сохранено.").arg(shown(path)));
+            message = QStringLiteral("Не найдена папка\n%1\nНичего не сохранено.").arg(forms::shownPath(path));
             return false;
         }
     }
@@ -98,10 +85,10 @@ bool saveRoster(const QStringList& names, QString* message, const TextFileWriter
         for (const QString& folder : folders) {
             const QString path = forms::appPath(fileLiteral(folder, row));
             QString error;
-            if (!write(path, names.value(row - 1), &error)) {
-                report(message, QStringLiteral("Не удалось сохранить файл\n%1\n%2.\n"
-                                               "Сохранение прервано: устраните причину и сохраните ещё раз.")
-                                    .arg(shown(path), error));
+            if (!write(path, names.value(row - 1), error)) {
+                message = QStringLiteral("Не удалось сохранить файл\n%1\n%2.\n"
+                                         "Сохранение прервано: устраните причину и сохраните ещё раз.")
+                              .arg(forms::shownPath(path), error);
                 return false;
             }
         }

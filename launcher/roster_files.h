@@ -22,12 +22,12 @@ QStringList nameFolderLiterals();
 QString rosterFileLiteral(int row);
 
 // The 33 names in row order; nullopt and a message naming the file when one cannot be read.
-std::optional<QStringList> loadRoster(QString* message);
+std::optional<QStringList> loadRoster(QString& message);
 
 // Writes row by row, seven files per row, each replaced whole. Before writing anything
 // it checks that every name fits code page 1251 and that all seven folders exist; a
 // failure stops the save with a message naming the row, the folder or the file.
-using TextFileWriter = std::function<bool(const QString& path, const QString& text, QString* error)>;
-bool saveRoster(const QStringList& names, QString* message, const TextFileWriter& write = writeTextFile);
+using TextFileWriter = std::function<bool(const QString& path, const QString& text, QString& error)>;
+bool saveRoster(const QStringList& names, QString& message, const TextFileWriter& write = writeTextFile);
 
 }  // namespace launcher

@@ -1,6 +1,7 @@
 #include "launcher/roster_window.h"
 
 #include "forms/button.h"
+#include "forms/conversions.h"
 #include "forms/dialogs.h"
 #include "forms/font.h"
 #include "forms/image.h"
@@ -95,7 +96,7 @@ RosterWindow::RosterWindow(forms::Window& mainMenu)
 
 bool RosterWindow::load()
 {
-    const std::optional<QStringList> names = loadRoster(&loadFailure_);
+    const std::optional<QStringList> names = loadRoster(loadFailure_);
     if (!names)
         return false;
     for (int row = 0; row < kRosterRows; ++row)
@@ -109,7 +110,7 @@ void RosterWindow::save()
     for (forms::TextBox* box : nameBoxes_)
         names << box->text();
     QString message;
-    if (!saveRoster(names, &message))
+    if (!saveRoster(names, message))
         forms::errorReport(message);
 }
 
@@ -130,10 +131,25 @@ void RosterWindow::back()
     mainMenu_.showModeless();
 }
 
+// Activation: par.dat is read at every click, before the prompt. Cancel says nothing;
+// a wrong, empty or non-numeric entry gets "Неверный пароль" and leaves the state as it was.
 void RosterWindow::activate()
 {
-    if (launcher::activate(currentPassword_))
-        setTeacherMode(true);
+    QString message;
+    const std::optional<qint16> stored = readPassword(message);
+    if (!stored) {
+        forms::errorReport(message);
+        return;
+    }
+    currentPassword_ = *stored;
+    const std::optional<QString> typed = forms::inputBox(QStringLiteral("Введите пароль"));
+    if (!typed)
+        return;
+    if (!forms::equalsTyped(currentPassword_, *typed).value_or(false)) {
+        forms::messageBox(QStringLiteral("Неверный пароль"));
+        return;
+    }
+    setTeacherMode(true);
 }
 
 void RosterWindow::endTeacherMode()
@@ -141,9 +157,33 @@ void RosterWindow::endTeacherMode()
     setTeacherMode(false);
 }
 
+// The old password is compared with the one read at the last activation; the new one
+// is in use as soon as the launcher's own par.dat holds it.
 void RosterWindow::changePassword()
 {
-    launcher::changePassword(currentPassword_);
+    const std::optional<QString> old = forms::inputBox(QStringLiteral("Введите старый пароль"));
+    if (!old)
+        return;
+    if (!forms::equalsTyped(currentPassword_, *old).value_or(false)) {
+        forms::messageBox(QStringLiteral("Неверный старый пароль"));
+        return;
+    }
+    const std::optional<QString> typed = forms::inputBox(QStringLiteral("Введите новый пароль"));
+    if (!typed)
+        return;
+    const std::optional<qint16> password = forms::toInt16(*typed);
+    if (!password) {
+        forms::messageBox(QStringLiteral("Новый пароль должен быть числом от -32768 до 32767.\n"
+                                         "Пароль не изменён."));
+        return;
+    }
+    QString message;
+    bool ownFileWritten = false;
+    const bool written = writePassword(*password, message, ownFileWritten);
+    if (ownFileWritten)
+        currentPassword_ = *password;
+    if (!written)
+        forms::errorReport(message);
 }
 
 void RosterWindow::setTeacherMode(bool on)

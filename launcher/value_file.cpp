@@ -16,12 +16,6 @@ namespace {
 constexpr char codePage[] = "windows-1251";
 const QByteArray lineEnd("\r\n");
 
-void report(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-}
-
 QString decode(const QByteArray& bytes)
 {
     QStringDecoder decoder(codePage);
@@ -60,26 +54,24 @@ QByteArray integerItemLine(qint16 n)
     return (value < 0 ? QByteArray("-") : QByteArray(" ")) + digits + lineEnd;
 }
 
-std::optional<Field> firstField(const QByteArray& bytes)
+std::optional<Field> firstField(const QByteArray& line)
 {
-    if (bytes.isEmpty())
+    if (line.isEmpty())
         return std::nullopt;
     qsizetype start = 0;
-    while (start < bytes.size() && bytes[start] == ' ')
+    while (start < line.size() && line[start] == ' ')
         ++start;
 
-    if (start < bytes.size() && bytes[start] == '"') {
-        const qsizetype open = start + 1;
-        qsizetype close = bytes.indexOf('"', open);
-        if (close < 0)
-            close = findStop(bytes, open, endsLine);
-        return Field{false, decode(bytes.mid(open, close - open))};
+    qsizetype end = 0;
+    if (start < line.size() && line[start] == '"') {
+        ++start;
+        end = findStop(line, start, [](char c) { return c == '"' || endsLine(c); });
+    } else {
+        end = findStop(line, start, [](char c) { return c == ',' || endsLine(c); });
     }
-
-    const qsizetype end = findStop(bytes, start, [](char c) { return c == ',' || endsLine(c); });
     if (end == start)
         return Field{true, QString()};
-    return Field{false, decode(bytes.mid(start, end - start))};
+    return Field{false, decode(line.mid(start, end - start))};
 }
 
 QString valueToText(const Field& field)
@@ -94,29 +86,29 @@ std::optional<qint16> valueToInt16(const Field& field)
     return forms::toInt16(field.text);
 }
 
-bool writeTextFile(const QString& path, const QString& text, QString* error)
+bool writeTextFile(const QString& path, const QString& text, QString& error)
 {
     const std::optional<QByteArray> line = textItemLine(text);
     if (!line) {
-        report(error, QStringLiteral("В тексте есть знак, которого нет в кодировке 1251"));
+        error = QStringLiteral("В тексте есть знак, которого нет в кодировке 1251");
         return false;
     }
     return forms::replaceFile(path, *line, error);
 }
 
-bool writeIntegerFile(const QString& path, qint16 n, QString* error)
+bool writeIntegerFile(const QString& path, qint16 n, QString& error)
 {
     return forms::replaceFile(path, integerItemLine(n), error);
 }
 
-std::optional<Field> readValueFile(const QString& path, QString* error)
+std::optional<Field> readValueFile(const QString& path, QString& error)
 {
-    const std::optional<QByteArray> bytes = forms::readFile(path, error);
-    if (!bytes)
+    const std::optional<QByteArray> line = forms::readFirstLine(path, error);
+    if (!line)
         return std::nullopt;
-    std::optional<Field> field = firstField(*bytes);
+    std::optional<Field> field = firstField(*line);
     if (!field)
-        report(error, QStringLiteral("Файл пуст"));
+        error = QStringLiteral("Файл пуст");
     return field;
 }
 

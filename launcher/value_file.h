@@ -24,14 +24,14 @@ std::optional<QByteArray> textItemLine(const QString& text);
 // the digits: readers skip blanks either way, and the shorter line is plainer.
 QByteArray integerItemLine(qint16 n);
 
-// The first field of a value file; nullopt for a file of zero bytes.
+// The first field of a value file's first line; nullopt for a file of zero bytes.
 // Blanks at the start are skipped. A field that begins with a double quote runs
 // to the next double quote; a quote never closed runs to the end of its line.
-// A quoted field is a text even when nothing stands between the quotes.
-// Otherwise the field runs to the first comma, CR, LF or the end of the file,
+// Otherwise the field runs to the first comma, CR, LF or the end of the line,
 // and blanks at its end belong to it: a name keeps what the teacher typed, and
-// a number ignores them anyway.
-std::optional<Field> firstField(const QByteArray& bytes);
+// a number ignores them anyway. A field with no character in it ("" too) is the
+// empty value.
+std::optional<Field> firstField(const QByteArray& line);
 
 // The field's text; the empty value gives the empty text.
 QString valueToText(const Field& field);
@@ -43,10 +43,11 @@ std::optional<qint16> valueToInt16(const Field& field);
 // Replace the file with one line; on failure the file is left as it was and
 // error says why ("В тексте есть знак, которого нет в кодировке 1251" for a text
 // that cannot be written, or the message of forms::replaceFile).
-bool writeTextFile(const QString& path, const QString& text, QString* error);
-bool writeIntegerFile(const QString& path, qint16 n, QString* error);
+bool writeTextFile(const QString& path, const QString& text, QString& error);
+bool writeIntegerFile(const QString& path, qint16 n, QString& error);
 
-// The first field of the file; a file of zero bytes fails with "Файл пуст".
-std::optional<Field> readValueFile(const QString& path, QString* error);
+// The first field of the file, which is read no further than its first line;
+// a file of zero bytes fails with "Файл пуст".
+std::optional<Field> readValueFile(const QString& path, QString& error);
 
 } // namespace launcher

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 class AppFolder {
 public:
@@ -49,6 +50,14 @@ public:
         QFile file(path(relative));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // Puts a named pipe where the file was: opening it for reading would wait for a
+    // writer that never comes.
+    void putPipe(const QString& relative) const
+    {
+        QFile::remove(path(relative));
+        QVERIFY(mkfifo(QFile::encodeName(path(relative)).constData(), 0644) == 0);
     }
 
     // The file's bytes, or "<missing>".

@@ -322,20 +322,23 @@ void TestRoster::namesShowWholeInEveryRow()
 void TestRoster::failedLoadBringsMenuBack_data()
 {
     QTest::addColumn<QString>("broken");  // the file or folder to spoil
-    QTest::addColumn<bool>("zeroBytes");  // emptied rather than removed
-    QTest::newRow("zero-byte name file") << AppFolder::rosterFile(17) << true;
-    QTest::newRow("missing name file") << AppFolder::rosterFile(33) << false;
-    QTest::newRow("missing roster folder") << QStringLiteral("Список_учеников") << false;
+    QTest::addColumn<QString>("how");     // "removed", "zero bytes" or "pipe"
+    QTest::newRow("zero-byte name file") << AppFolder::rosterFile(17) << "zero bytes";
+    QTest::newRow("missing name file") << AppFolder::rosterFile(33) << "removed";
+    QTest::newRow("missing roster folder") << QStringLiteral("Список_учеников") << "removed";
+    QTest::newRow("named pipe for a name file") << AppFolder::rosterFile(5) << "pipe";
 }
 
 void TestRoster::failedLoadBringsMenuBack()
 {
     QFETCH(QString, broken);
-    QFETCH(bool, zeroBytes);
+    QFETCH(QString, how);
     folder->put(AppFolder::rosterFile(1), "\xC0\xED\xFF\r\n");
     const QString path = folder->path(broken);
-    if (zeroBytes)
+    if (how == "zero bytes")
         folder->put(broken, QByteArray());
+    else if (how == "pipe")
+        folder->putPipe(broken);
     else
         QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
 
@@ -347,6 +350,8 @@ void TestRoster::failedLoadBringsMenuBack()
     QVERIFY(!roster()->isVisible());
 
     // Mended, the next click loads.
+    if (how == "pipe")
+        QVERIFY(QFile::remove(path));
     QDir(folder->path(QString())).mkpath(QStringLiteral("Список_учеников/Имена"));
     for (int row = 2; row <= kRows; ++row)
         folder->put(AppFolder::rosterFile(row), "\r\n");
@@ -394,12 +399,12 @@ void TestRoster::saveOrder()
 {
     QStringList written;
     const QString root = folder->path(QString());
-    const launcher::TextFileWriter recorder = [&](const QString& path, const QString& text, QString* error) {
+    const launcher::TextFileWriter recorder = [&](const QString& path, const QString& text, QString& error) {
         written << QDir(root).relativeFilePath(path);
         return launcher::writeTextFile(path, text, error);
     };
     QString message;
-    QVERIFY(launcher::saveRoster(QStringList(kRows, QStringLiteral("Аня")), &message, recorder));
+    QVERIFY(launcher::saveRoster(QStringList(kRows, QStringLiteral("Аня")), message, recorder));
 
     QStringList expected;
     for (int row = 1; row <= kRows; ++row) {
@@ -539,6 +544,7 @@ void TestRoster::activation_data()
     QTest::newRow("stored with trailing blank") << QByteArray(" 1234 \r\n") << "1234" << false << true << none;
     QTest::newRow("negative") << QByteArray("-7\r\n") << "-7" << false << true << none;
     QTest::newRow("empty line stored is 0") << QByteArray("\r\n") << "0" << false << true << none;
+    QTest::newRow("empty quoted field stored is 0") << QByteArray("\"\"\r\n") << "0" << false << true << none;
     QTest::newRow("wrong") << QByteArray(" 1234\r\n") << "1235" << false << false << wrong;
     QTest::newRow("fraction is not equal") << QByteArray(" 1234\r\n") << "1234.5" << false << false << wrong;
     QTest::newRow("out of range") << QByteArray(" 1234\r\n") << "99999" << false << false << wrong;
@@ -590,12 +596,15 @@ void TestRoster::activationFailures_data()
 {
     QTest::addColumn<bool>("teacherMode");
     QTest::addColumn<std::optional<QByteArray>>("stored");  // nullopt: no file
+    QTest::addColumn<bool>("pipe");                         // a named pipe in its place
+    const std::optional<QByteArray> none;
     for (bool on : {false, true}) {
         const char* state = on ? "in teacher mode" : "locked";
-        QTest::addRow("missing par.dat, %s", state) << on << std::optional<QByteArray>();
-        QTest::addRow("zero-byte par.dat, %s", state) << on << std::optional<QByteArray>(QByteArray());
-        QTest::addRow("word in par.dat, %s", state) << on << std::optional<QByteArray>("abc\r\n");
-        QTest::addRow("number beyond 16 bits, %s", state) << on << std::optional<QByteArray>(" 40000\r\n");
+        QTest::addRow("missing par.dat, %s", state) << on << none << false;
+        QTest::addRow("zero-byte par.dat, %s", state) << on << std::optional<QByteArray>(QByteArray()) << false;
+        QTest::addRow("word in par.dat, %s", state) << on << std::optional<QByteArray>("abc\r\n") << false;
+        QTest::addRow("number beyond 16 bits, %s", state) << on << std::optional<QByteArray>(" 40000\r\n") << false;
+        QTest::addRow("named pipe for par.dat, %s", state) << on << none << true;
     }
 }
 
@@ -603,6 +612,7 @@ void TestRoster::activationFailures()
 {
     QFETCH(bool, teacherMode);
     QFETCH(std::optional<QByteArray>, stored);
+    QFETCH(bool, pipe);
     openRoster();
     if (teacherMode)
         unlock();
@@ -610,6 +620,8 @@ void TestRoster::activationFailures()
     const QStringList before = texts();
     if (stored)
         folder->put(QStringLiteral("par.dat"), *stored);
+    else if (pipe)
+        folder->putPipe(QStringLiteral("par.dat"));
     else
         QVERIFY(QFile::remove(folder->path(QStringLiteral("par.dat"))));
 
@@ -621,6 +633,7 @@ void TestRoster::activationFailures()
     QCOMPARE(texts(), before);
     if (teacherMode)
         QVERIFY(holdsPassword(QStringLiteral("1234")));  // the password in use stays
+    QFile::remove(folder->path(QStringLiteral("par.dat")));
     folder->put(QStringLiteral("par.dat"), " 1234\r\n");  // for the no-empty-file check
 }
 

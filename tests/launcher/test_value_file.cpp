@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -51,6 +52,10 @@ private slots:
     void readOnlyFileKeepsItsContents();
     void failedWriteKeepsOldContents();
     void readFailures();
+    void damagedFilesAreReadNoFurtherThanTheirFirstLine_data();
+    void damagedFilesAreReadNoFurtherThanTheirFirstLine();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void applicationPaths();
 
 private:
@@ -125,7 +130,8 @@ void TestValueFile::valueFiles_data()
     raw("no line end", QByteArray("\xCC\xE0\xF8\xE0"), false, "Маша", noInt);
     raw("LF alone ends the line", QByteArray("\xCC\xE0\xF8\xE0\n\xD2\xE0\xED\xFF\n"), false, "Маша", noInt);
     raw("CR alone ends the line", QByteArray("\xCC\xE0\xF8\xE0\r\xD2\xE0\xED\xFF\r"), false, "Маша", noInt);
-    raw("quoted empty text is no number", QByteArray("\"\"\r\n"), false, "", noInt);
+    raw("quoted empty text is the empty value", QByteArray("\"\"\r\n"), true, "", 0);
+    raw("quote closed on the next line", QByteArray("\"\xCB\xE8\r\n\xCE\xEB\xFF\"\r\n"), false, "Ли", noInt);
     raw("blank after the digits", QByteArray(" 5 \r\n"), false, "5 ", 5);
     raw("word", QByteArray("\xF1\xEB\xEE\xE2\xEE\r\n"), false, "слово", noInt);
     raw("beyond 16 bits", QByteArray(" 32768\r\n"), false, "32768", noInt);
@@ -150,14 +156,14 @@ void TestValueFile::valueFiles()
         QVERIFY(put(path, bytes));
     } else {
         QVERIFY(put(path, oldContents));
-        const bool written = kind == "text" ? launcher::writeTextFile(path, text, &error)
-                                            : launcher::writeIntegerFile(path, qint16(number), &error);
+        const bool written = kind == "text" ? launcher::writeTextFile(path, text, error)
+                                            : launcher::writeIntegerFile(path, qint16(number), error);
         QVERIFY2(written, qPrintable(error));
         QCOMPARE(contents(path), bytes);
         QCOMPARE(QDir(dir->path() + "/" + rosterFolder).entryList(QDir::Files), QStringList{"name1.dat"});
     }
 
-    const std::optional<launcher::Field> field = launcher::readValueFile(path, &error);
+    const std::optional<launcher::Field> field = launcher::readValueFile(path, error);
     QCOMPARE(field.has_value(), readable);
     if (!field) {
         QCOMPARE(error, QStringLiteral("Файл пуст"));
@@ -188,12 +194,12 @@ void TestValueFile::unencodableTextIsRefused()
     const QString existing = forms::appPath(rosterLiteral);
     QVERIFY(put(existing, oldContents));
     QString error;
-    QVERIFY(!launcher::writeTextFile(existing, text, &error));
+    QVERIFY(!launcher::writeTextFile(existing, text, error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(contents(existing), oldContents);
 
     const QString absent = forms::appPath("\\Список_учеников\\Имена\\name2.dat");
-    QVERIFY(!launcher::writeTextFile(absent, text, &error));
+    QVERIFY(!launcher::writeTextFile(absent, text, error));
     QVERIFY(!QFile::exists(absent));
 }
 
@@ -201,9 +207,9 @@ void TestValueFile::missingFolderIsNotCreated()
 {
     const QString path = forms::appPath("\\3\\Журнал\\Оценочный лист\\Имена\\name1.dat");
     QString error;
-    QVERIFY(!launcher::writeTextFile(path, QStringLiteral("Оля"), &error));
+    QVERIFY(!launcher::writeTextFile(path, QStringLiteral("Оля"), error));
     QCOMPARE(error, QStringLiteral("Папка не найдена"));
-    QVERIFY(!launcher::writeIntegerFile(forms::appPath("\\3\\par.dat"), 5, &error));
+    QVERIFY(!launcher::writeIntegerFile(forms::appPath("\\3\\par.dat"), 5, error));
     QCOMPARE(error, QStringLiteral("Папка не найдена"));
     QVERIFY(!QFileInfo::exists(dir->path() + "/3"));
 }
@@ -217,14 +223,14 @@ void TestValueFile::readOnlyFileKeepsItsContents()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     QString error;
-    QVERIFY(!launcher::writeIntegerFile(path, 77, &error));
+    QVERIFY(!launcher::writeIntegerFile(path, 77, error));
     QCOMPARE(error, QStringLiteral("Файл только для чтения"));
     QCOMPARE(contents(path), QByteArray(" 1234\r\n"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"par.dat"});
 
     // Once the mark is taken off, the same write goes through.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QVERIFY2(launcher::writeIntegerFile(path, 77, &error), qPrintable(error));
+    QVERIFY2(launcher::writeIntegerFile(path, 77, error), qPrintable(error));
     QCOMPARE(contents(path), QByteArray(" 77\r\n"));
 }
 
@@ -243,7 +249,7 @@ void TestValueFile::failedWriteKeepsOldContents()
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     QString error;
-    const bool written = launcher::writeTextFile(path, QString(100, QChar(u'я')), &error);
+    const bool written = launcher::writeTextFile(path, QString(100, QChar(u'я')), error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -259,10 +265,67 @@ void TestValueFile::failedWriteKeepsOldContents()
 void TestValueFile::readFailures()
 {
     QString error;
-    QVERIFY(!launcher::readValueFile(forms::appPath("\\par.dat"), &error));
+    QVERIFY(!launcher::readValueFile(forms::appPath("\\par.dat"), error));
     QCOMPARE(error, QStringLiteral("Файл не найден"));
-    QVERIFY(!launcher::readValueFile(forms::appPath("\\1\\par.dat"), &error));
+    QVERIFY(!launcher::readValueFile(forms::appPath("\\1\\par.dat"), error));
     QCOMPARE(error, QStringLiteral("Папка не найдена"));
+}
+
+// Sparse files: gigabytes on paper, nothing on disk. Read whole, they would take the
+// program's memory and seconds with it.
+void TestValueFile::damagedFilesAreReadNoFurtherThanTheirFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QString>("text");  // the field's text; empty: only its length is checked
+    QTest::newRow("a name, then gigabytes") << QByteArray("\xCE\xEB\xFF\r\n") << QStringLiteral("Оля");
+    QTest::newRow("gigabytes without a line end") << QByteArray("\xCE\xEB\xFF") << QString();
+}
+
+void TestValueFile::damagedFilesAreReadNoFurtherThanTheirFirstLine()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QString, text);
+    const QString path = forms::appPath(rosterLiteral);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(start), start.size());
+    QVERIFY(file.resize(qint64(64) << 30));
+    file.close();
+
+    QString error;
+    const std::optional<launcher::Field> field = launcher::readValueFile(path, error);
+    QVERIFY2(field, qPrintable(error));
+    if (!text.isEmpty()) {
+        QCOMPARE(field->text, text);
+    } else {
+        QVERIFY(field->text.startsWith(QStringLiteral("Оля")));
+        QVERIFY(field->text.size() <= forms::kLineLimit);
+    }
+}
+
+void TestValueFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("path");  // empty: a named pipe in the roster folder
+    QTest::newRow("named pipe") << QString();
+    QTest::newRow("device without end") << QStringLiteral("/dev/zero");
+}
+
+// Opening a pipe for reading waits for a writer; a device may never end: neither may
+// keep the launcher waiting.
+void TestValueFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, path);
+#ifdef Q_OS_UNIX
+    if (path.isEmpty()) {
+        path = forms::appPath(rosterLiteral);
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    }
+    QString error;
+    QVERIFY(!launcher::readValueFile(path, error));
+    QCOMPARE(error, QStringLiteral("Нет доступа к файлу"));
+#else
+    QSKIP("needs named pipes and devices");
+#endif
 }
 
 void TestValueFile::applicationPaths()
