@@ -1,16 +1,20 @@
-// The sixteen built programs themselves: each starts on the offscreen platform,
-// stays up, and opens its start-up window with its own caption.
+// The built programs themselves, every trainer and the launcher: each starts on the
+// offscreen platform, stays up, and opens its start-up window with its own caption.
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
 class TestPrograms : public QObject {
     Q_OBJECT
 private slots:
+    void everyProgramHasCaption();
     void programStarts_data();
     void programStarts();
 
 private:
+    static QStringList builtPrograms();
+    static const QMap<QString, QString>& expectedCaptions();
     static QString programPath(const QString& name);
     static QProcessEnvironment environment();
 };
@@ -31,30 +35,58 @@ QProcessEnvironment TestPrograms::environment()
     return env;
 }
 
+// The caption each program must show: test data, kept apart from the sheet records.
+// It must name exactly the programs the build makes, no more and no fewer.
+const QMap<QString, QString>& TestPrograms::expectedCaptions()
+{
+    static const QMap<QString, QString> captions = {
+        {"zorvek11", "2 класс. Сложение двузначных чисел без перехода через разряд. Zorvek 1."},
+        {"zorvek12", "Сложение двузначных чисел без перехода через разряд. Zorvek 2."},
+        {"zorvek13", "Сложение двузначных чисел без перехода через разряд."},
+        {"zorvek21", "Сложение и вычитание \"круглых\" десятков."},
+        {"zorvek22", "Сложение и вычитание \"круглых\" десятков."},
+        {"zorvek23", "Сложение и вычитание \"круглых\" десятков."},
+        {"zorvek31", "2 класс. Сложение двузначных чисел с переходом через разряд. Zorvek 1."},
+        {"zorvek32", "Сложение двузначных чисел с переходом через разряд. Zorvek 2."},
+        {"zorvek33", "Сложение двузначных чисел с переходом через разряд."},
+        {"zorvek41", "Вычитание двузначных чисел без перехода через разряд. Zorvek 1."},
+        {"zorvek42", "Вычитание двузначных чисел без перехода через разряд. Zorvek 2."},
+        {"zorvek43", "Вычитание двузначных чисел без перехода через разряд."},
+        {"zorvek51", "Вычитание двузначных чисел с переходом через разряд."},
+        {"zorvek52", "Вычитание двузначных чисел с переходом через разряд. Zorvek 2."},
+        {"zorvek53", "Вычитание двузначных чисел с переходом через разряд."},
+        {"Quorlane", "Quorbook"},
+    };
+    return captions;
+}
+
+// Every trainer of the build's list (QORBOOK_TRAINERS), and the launcher.
+QStringList TestPrograms::builtPrograms()
+{
+    return QString(QORBOOK_TRAINERS).split(' ') << "Quorlane";
+}
+
+void TestPrograms::everyProgramHasCaption()
+{
+    const QStringList built = builtPrograms();
+    const QStringList listed = expectedCaptions().keys();
+    for (const QString& program : built)
+        QVERIFY2(listed.contains(program), qPrintable("no caption for " + program));
+    for (const QString& program : listed)
+        QVERIFY2(built.contains(program), qPrintable(program + " is not among the built programs"));
+}
+
 void TestPrograms::programStarts_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::newRow("zorvek11") << "2 класс. Сложение двузначных чисел без перехода через разряд. Zorvek 1.";
-    QTest::newRow("zorvek12") << "Сложение двузначных чисел без перехода через разряд. Zorvek 2.";
-    QTest::newRow("zorvek13") << "Сложение двузначных чисел без перехода через разряд.";
-    QTest::newRow("zorvek21") << "Сложение и вычитание \"круглых\" десятков.";
-    QTest::newRow("zorvek22") << "Сложение и вычитание \"круглых\" десятков.";
-    QTest::newRow("zorvek23") << "Сложение и вычитание \"круглых\" десятков.";
-    QTest::newRow("zorvek31") << "2 класс. Сложение двузначных чисел с переходом через разряд. Zorvek 1.";
-    QTest::newRow("zorvek32") << "Сложение двузначных чисел с переходом через разряд. Zorvek 2.";
-    QTest::newRow("zorvek33") << "Сложение двузначных чисел с переходом через разряд.";
-    QTest::newRow("zorvek41") << "Вычитание двузначных чисел без перехода через разряд. Zorvek 1.";
-    QTest::newRow("zorvek42") << "Вычитание двузначных чисел без перехода через разряд. Zorvek 2.";
-    QTest::newRow("zorvek43") << "Вычитание двузначных чисел без перехода через разряд.";
-    QTest::newRow("zorvek51") << "Вычитание двузначных чисел с переходом через разряд.";
-    QTest::newRow("zorvek52") << "Вычитание двузначных чисел с переходом через разряд. Zorvek 2.";
-    QTest::newRow("zorvek53") << "Вычитание двузначных чисел с переходом через разряд.";
-    QTest::newRow("Quorlane") << "Quorbook";
+    for (const QString& program : builtPrograms())
+        QTest::newRow(qPrintable(program)) << expectedCaptions().value(program);
 }
 
 void TestPrograms::programStarts()
 {
     QFETCH(QString, caption);
+    QVERIFY2(!caption.isNull(), "no expected caption");
     const QString program = programPath(QTest::currentDataTag());
     if (!QFileInfo(program).isExecutable())
         QFAIL(qPrintable(program + " is not built"));

@@ -3,17 +3,14 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek11()
+const trainer::Sheet& zorvek11()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek11",
         .topic = 1,
         .stage = 1,
         .caption = "2 класс. Сложение двузначных чисел без перехода через разряд. Zorvek 1.",
-        .layout = Layout::ThreeColumn,
-        .variant = Variant::PraiseStrip,
         .frame = {
             .title = NamedLabel{"Label4", "Учимся складывать двузначные числа без перехода через разряд.",
                                 {720, 360, 17895, 615}},
@@ -30,11 +27,9 @@ const Sheet& zorvek11()
             .markArea = {7320, 8760},
             .messageArea = Point{8760, 7680},
             .praiseStrip = Point{10440, 6960},
-            .figureName = "Image1",
             .figure = {360, 4560},
             .book = {13320, 8880},
             .exit = {16080, 9360},
-            .reward = std::nullopt,
         },
         .exercises = {
             {"24 + 32 =", "56", 0},
@@ -61,11 +56,8 @@ const Sheet& zorvek11()
                 {{12720, 12720, 12600, 12600, 12600}, {2055}, 14760},
             },
         },
-        .numberRows = {},
-        .digitBoxes = {},
         .hint = {
             .place = {4305, 1380},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Единицы складываем с единицами", {3120, 1560, 8055, 735}},
                 {"Label8", "Десятки складываем с десятками", {3240, 3000, 7935, 735}},
@@ -74,14 +66,12 @@ const Sheet& zorvek11()
                 {"Label4", {2520, 1320}},
                 {"Label9(0)", {2520, 2760}},
             },
-            .signs = {},
             .underlines = {
                 {"Line1", {{3120, 2040}, {5160, 2040}}, 0x00FF0000},
                 {"Line4", {{8400, 2040}, {11040, 2040}}, 0x00FF0000},
                 {"Line5(0)", {{3120, 3480}, {5160, 3480}}, 0x000000FF},
                 {"Line5(1)", {{8400, 3480}, {11040, 3480}}, 0x000000FF},
             },
-            .exampleName = "Image1",
             .example = {3720, 4080},
         },
     };

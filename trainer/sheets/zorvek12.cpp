@@ -3,10 +3,9 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek12()
+const trainer::Sheet& zorvek12()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek12",
         .topic = 1,
@@ -19,7 +18,6 @@ const Sheet& zorvek12()
                                 {720, 480, 17895, 615}},
             .panel = {1080, 1440, 10575, 9015},
             .panelFill = 0x00FFC0C0,
-            .roundedPanel = false,
             .check = {4920, 7800},
             .checkColour = 0x008080FF,
             .startOver = {5400, 9360},
@@ -28,9 +26,6 @@ const Sheet& zorvek12()
             .errorArea = {4080, 9360},
             .markLabel = {7800, 8760},
             .markArea = {8160, 9360},
-            .messageArea = std::nullopt,
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {12120, 1920},
             .book = {12120, 8760},
             .exit = {16080, 9360},
@@ -52,21 +47,22 @@ const Sheet& zorvek12()
             {"72 на 17", "89", 5},
             {"34 на 51", "85", 13},
         },
-        .columns = {},
         .numberRows = {
             .rules = {
-                {{"Label5", "Увеличь числа на 12", {3840, 1800, 5415, 615}}, "Line1", {{3720, 2400}, {9360, 2400}}},
-                {{"Label2", "Увеличь числа ", {4560, 4320, 3975, 615}}, "Line2", {{4440, 4920}, {8520, 4920}}},
+                {{"Label5", "Увеличь числа на 12", {3840, 1800, 5415, 615}},
+                 "Line1", {{3720, 2400}, {9360, 2400}}},
+                {{"Label2", "Увеличь числа ", {4560, 4320, 3975, 615}},
+                 "Line2", {{4440, 4920}, {8520, 4920}}},
             },
             .rows = {
-                {2880, 3480, {1680, 2880, 4080, 5280, 6480, 7680, 8880, 10080}, {}, {}},
+                {.numberTop = 2880,
+                 .boxTop = 3480,
+                 .boxLefts = {1680, 2880, 4080, 5280, 6480, 7680, 8880, 10080}},
             },
             .pairsTop = 5400,
         },
-        .digitBoxes = {},
         .hint = {
             .place = {780, 1575},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label3", "Увеличить на ... (     )", {3480, 840, 4935, 735}},
                 {"Label2", "Единицы складываем с единицами", {3240, 2040, 8055, 735}},
@@ -80,7 +76,6 @@ const Sheet& zorvek12()
             .signs = {
                 {"Label5", "+", {7440, 720}},
             },
-            .underlines = {},
             .exampleName = "Image2",
             .example = {3840, 4560},
         },

@@ -3,10 +3,9 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek13()
+const trainer::Sheet& zorvek13()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek13",
         .topic = 1,
@@ -19,7 +18,6 @@ const Sheet& zorvek13()
                                 {1200, 480, 17895, 615}},
             .panel = {1440, 1440, 10575, 8895},
             .panelFill = 0x00C0E0FF,
-            .roundedPanel = false,
             .check = {5280, 8760},
             .checkColour = 0x0000FF00,
             .startOver = {5640, 9720},
@@ -29,12 +27,9 @@ const Sheet& zorvek13()
             .markLabel = {9240, 8640},
             .markArea = {9240, 9240},
             .messageArea = Point{2760, 7920},
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {12960, 3000},
             .book = {11520, 8760},
             .exit = {16080, 9360},
-            .reward = std::nullopt,
         },
         .exercises = {
             {"32 + 12 + 25 =", "69", 0},
@@ -59,11 +54,8 @@ const Sheet& zorvek13()
                 {{6960, 6960, 6960, 6720, 6720, 6720, 6720}, {3255, 3135, 3255, 3375, 3375, 3495, 3495}, 10320},
             },
         },
-        .numberRows = {},
-        .digitBoxes = {},
         .hint = {
             .place = {1365, 1770},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label3", "Первым выполняется действие в скобках", {3120, 840, 6855, 1215}},
                 {"Label2", "Единицы складываем с единицами", {3120, 3120, 8055, 735}},
@@ -73,8 +65,6 @@ const Sheet& zorvek13()
                 {"Label1", {2400, 840}},
                 {"Label5", {2520, 3240}},
             },
-            .signs = {},
-            .underlines = {},
             .exampleName = "Image2",
             .example = {3720, 4920},
         },

@@ -3,23 +3,20 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek21()
+const trainer::Sheet& zorvek21()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek21",
         .topic = 2,
         .stage = 1,
         .caption = "Сложение и вычитание \"круглых\" десятков.",
-        .layout = Layout::ThreeColumn,
         .variant = Variant::ShortMessage,
         .frame = {
             .title = NamedLabel{"Label5", "Учимся складывать и вычитать \"круглые\" десятки",
                                 {3480, 480, 14775, 615}},
             .panel = {4200, 1440, 12255, 8415},
             .panelFill = 0x00C0FFC0,
-            .roundedPanel = false,
             .check = {4560, 6840},
             .checkColour = 0x00C0C0FF,
             .startOver = {8520, 8760},
@@ -29,12 +26,9 @@ const Sheet& zorvek21()
             .markLabel = {4440, 9000},
             .markArea = {6840, 8760},
             .messageArea = Point{9000, 7200},
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {360, 4560},
             .book = {13320, 8880},
             .exit = {16080, 9360},
-            .reward = std::nullopt,
         },
         .exercises = {
             {"40 + 20 =", "60", 0},
@@ -61,20 +55,14 @@ const Sheet& zorvek21()
                 {{12720, 12720, 12600, 12600, 12600}, {1815, 1815, 2055, 2055, 2055}, 14760},
             },
         },
-        .numberRows = {},
-        .digitBoxes = {},
         .hint = {
             .place = {4305, 1380},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Десятки можно складывать и вычитать так же, как единицы.", {2160, 720, 8055, 1575}},
             },
             .bullets = {
                 {"Label4", {960, 600}},
             },
-            .signs = {},
-            .underlines = {},
-            .exampleName = "Image1",
             .example = {2640, 2640},
         },
     };

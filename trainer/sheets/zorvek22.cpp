@@ -3,10 +3,9 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek22()
+const trainer::Sheet& zorvek22()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek22",
         .topic = 2,
@@ -15,10 +14,8 @@ const Sheet& zorvek22()
         .layout = Layout::TwoNumberRows,
         .variant = Variant::RewardPicture,
         .frame = {
-            .title = std::nullopt,
             .panel = {1440, 1440, 10215, 8895},
             .panelFill = 0x00C0E0FF,
-            .roundedPanel = false,
             .check = {5040, 6840},
             .checkColour = 0x00C0C0FF,
             .startOver = {5520, 9240},
@@ -27,9 +24,6 @@ const Sheet& zorvek22()
             .errorArea = {4200, 8400},
             .markLabel = {7680, 7800},
             .markArea = {8280, 8400},
-            .messageArea = std::nullopt,
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {12120, 1920},
             .book = {12120, 8760},
             .exit = {16080, 9360},
@@ -53,33 +47,32 @@ const Sheet& zorvek22()
             {"70 - 50 =", "40", 5},
             {"40", "10", 13},
         },
-        .columns = {},
         .numberRows = {
             .rules = {
-                {{"Label5", "Увеличь числа на 20", {3600, 1800, 5415, 615}}, "Line1", {{3480, 2400}, {9120, 2400}}},
-                {{"Label2", "Уменьши числа на 30", {3600, 4440, 6015, 615}}, "Line2", {{3480, 5160}, {9120, 5160}}},
+                {{"Label5", "Увеличь числа на 20", {3600, 1800, 5415, 615}},
+                 "Line1", {{3480, 2400}, {9120, 2400}}},
+                {{"Label2", "Уменьши числа на 30", {3600, 4440, 6015, 615}},
+                 "Line2", {{3480, 5160}, {9120, 5160}}},
             },
             .rows = {
-                {2640, 3240, {2160, 3480, 4800, 6120, 7440, 8760, 10080}, {}, {}},
-                {5400, 6000, {2160, 3480, 4800, 6120, 7440, 8760, 10080},
-                 {2400, 3720, 5040, 6360, 7680, 8880, 10200},
-                 {735, 615, 735, 735, 615, 615, 735}},
+                {.numberTop = 2640,
+                 .boxTop = 3240,
+                 .boxLefts = {2160, 3480, 4800, 6120, 7440, 8760, 10080}},
+                {.numberTop = 5400,
+                 .boxTop = 6000,
+                 .boxLefts = {2160, 3480, 4800, 6120, 7440, 8760, 10080},
+                 .numberLefts = {2400, 3720, 5040, 6360, 7680, 8880, 10200},
+                 .numberWidths = {735, 615, 735, 735, 615, 615, 735}},
             },
-            .pairsTop = 0,
         },
-        .digitBoxes = {},
         .hint = {
             .place = {780, 1575},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Десятки можно складывать и вычитать так же, как единицы.", {2040, 720, 8175, 1575}},
             },
             .bullets = {
                 {"Label4", {720, 600}},
             },
-            .signs = {},
-            .underlines = {},
-            .exampleName = "Image1",
             .example = {2520, 2280},
         },
     };

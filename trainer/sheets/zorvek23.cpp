@@ -3,10 +3,9 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek23()
+const trainer::Sheet& zorvek23()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek23",
         .topic = 2,
@@ -19,7 +18,6 @@ const Sheet& zorvek23()
                                 {1080, 480, 13935, 615}},
             .panel = {1440, 1440, 10575, 8895},
             .panelFill = 0x00C0E0FF,
-            .roundedPanel = false,
             .check = {5280, 8760},
             .checkColour = 0x0000FF00,
             .startOver = {5640, 9720},
@@ -29,12 +27,9 @@ const Sheet& zorvek23()
             .markLabel = {9240, 8640},
             .markArea = {9240, 9240},
             .messageArea = Point{2760, 7920},
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {13200, 2760},
             .book = {11520, 8640},
             .exit = {16080, 9360},
-            .reward = std::nullopt,
         },
         .exercises = {
             {"80 - 30 + 40 =", "90", 0},
@@ -59,20 +54,14 @@ const Sheet& zorvek23()
                 {{7080, 7080, 7080, 7200, 7080, 7200, 7200}, {3015, 3015, 3015, 2895, 3015, 2895, 2895}, 10080},
             },
         },
-        .numberRows = {},
-        .digitBoxes = {},
         .hint = {
             .place = {1365, 1770},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Десятки можно складывать и вычитать так же, как единицы.", {2040, 720, 8415, 1095}},
             },
             .bullets = {
                 {"Label4", {720, 600}},
             },
-            .signs = {},
-            .underlines = {},
-            .exampleName = "Image1",
             .example = {2520, 2520},
         },
     };

@@ -3,17 +3,14 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek31()
+const trainer::Sheet& zorvek31()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek31",
         .topic = 3,
         .stage = 1,
         .caption = "2 класс. Сложение двузначных чисел с переходом через разряд. Zorvek 1.",
-        .layout = Layout::ThreeColumn,
-        .variant = Variant::PraiseStrip,
         .frame = {
             .title = NamedLabel{"Label5", "Учимся складывать двузначные числа с переходом через разряд.",
                                 {600, 360, 17655, 615}},
@@ -30,11 +27,9 @@ const Sheet& zorvek31()
             .markArea = {7320, 8760},
             .messageArea = Point{8760, 7680},
             .praiseStrip = Point{10440, 6960},
-            .figureName = "Image1",
             .figure = {360, 3120},
             .book = {12960, 8520},
             .exit = {16200, 8880},
-            .reward = std::nullopt,
         },
         .exercises = {
             {"13 + 17 =", "30", 0},
@@ -61,11 +56,8 @@ const Sheet& zorvek31()
                 {{12720, 12720, 12600, 12600, 12600}, {2055}, 14760},
             },
         },
-        .numberRows = {},
-        .digitBoxes = {},
         .hint = {
             .place = {4305, 1380},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Единицы складываем с единицами", {1800, 480, 8055, 735}},
                 {"Label8", "Десятки складываем с десятками", {1800, 960, 7935, 735}},
@@ -73,14 +65,12 @@ const Sheet& zorvek31()
             .bullets = {
                 {"Label4", {840, 600}},
             },
-            .signs = {},
             .underlines = {
                 {"Line1", {{1800, 960}, {3840, 960}}, 0x00FF0000},
                 {"Line4", {{6960, 960}, {9600, 960}}, 0x00FF0000},
                 {"Line5(0)", {{1800, 1440}, {3840, 1440}}, 0x000000FF},
                 {"Line5(1)", {{6960, 1440}, {9600, 1440}}, 0x000000FF},
             },
-            .exampleName = "Image1",
             .example = {4320, 1680},
         },
     };

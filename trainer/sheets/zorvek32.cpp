@@ -3,10 +3,9 @@
 
 namespace sheets {
 
-using namespace trainer;
-
-const Sheet& zorvek32()
+const trainer::Sheet& zorvek32()
 {
+    using namespace trainer;
     static const Sheet sheet = {
         .name = "zorvek32",
         .topic = 3,
@@ -15,10 +14,8 @@ const Sheet& zorvek32()
         .layout = Layout::NumberRow,
         .variant = Variant::RewardPicture,
         .frame = {
-            .title = std::nullopt,
             .panel = {1080, 1440, 10575, 9255},
             .panelFill = 0x00C0FFC0,
-            .roundedPanel = false,
             .check = {4920, 8040},
             .checkColour = 0x008080FF,
             .startOver = {5400, 9600},
@@ -27,9 +24,6 @@ const Sheet& zorvek32()
             .errorArea = {4080, 9600},
             .markLabel = {7800, 9000},
             .markArea = {8160, 9600},
-            .messageArea = std::nullopt,
-            .praiseStrip = std::nullopt,
-            .figureName = "Image1",
             .figure = {12960, 3360},
             .book = {12120, 8760},
             .exit = {16080, 9360},
@@ -51,21 +45,22 @@ const Sheet& zorvek32()
             {"48 на 47", "95", 5},
             {"54 на 36", "90", 13},
         },
-        .columns = {},
         .numberRows = {
             .rules = {
-                {{"Label5", "Увеличь числа на 9", {3840, 1800, 5415, 615}}, "Line1", {{3720, 2400}, {9360, 2400}}},
-                {{"Label2", "Увеличь числа ", {4560, 4320, 3975, 615}}, "Line2", {{4440, 4920}, {8520, 4920}}},
+                {{"Label5", "Увеличь числа на 9", {3840, 1800, 5415, 615}},
+                 "Line1", {{3720, 2400}, {9360, 2400}}},
+                {{"Label2", "Увеличь числа ", {4560, 4320, 3975, 615}},
+                 "Line2", {{4440, 4920}, {8520, 4920}}},
             },
             .rows = {
-                {2880, 3480, {1680, 2880, 4080, 5280, 6480, 7680, 8880, 10080}, {}, {}},
+                {.numberTop = 2880,
+                 .boxTop = 3480,
+                 .boxLefts = {1680, 2880, 4080, 5280, 6480, 7680, 8880, 10080}},
             },
             .pairsTop = 5400,
         },
-        .digitBoxes = {},
         .hint = {
             .place = {780, 1575},
-            .backColour = 0x8000000F,
             .texts = {
                 {"Label2", "Единицы складываем с единицами", {2040, 480, 8055, 735}},
                 {"Label8", "Десятки складываем с десятками", {2040, 1080, 7935, 735}},
@@ -73,9 +68,6 @@ const Sheet& zorvek32()
             .bullets = {
                 {"Label1", {1080, 600}},
             },
-            .signs = {},
-            .underlines = {},
-            .exampleName = "Image1",
             .example = {3840, 1920},
         },
     };

@@ -11,8 +11,6 @@ const trainer::Sheet& zorvek41()
         .topic = 4,
         .stage = 1,
         .caption = "Вычитание двузначных чисел без перехода через разряд. Zorvek 1.",
-        .layout = Layout::ThreeColumn,
-        .variant = Variant::PraiseStrip,
         .frame = {
             // Two lines: the box is tall enough for the title to wrap.
             .title = NamedLabel{"Label5", "Учимся вычитать двузначные числа без перехода через разряд",
@@ -30,7 +28,6 @@ const trainer::Sheet& zorvek41()
             .markArea = {7320, 9000},
             .messageArea = Point{8640, 7920},
             .praiseStrip = Point{10440, 7200},
-            .figureName = "Image1",
             .figure = {0, 4200},
             .book = {13680, 8760},
             .exit = {16560, 9240},
@@ -76,7 +73,6 @@ const trainer::Sheet& zorvek41()
                 {"Line5(0)", {{3000, 2880}, {5040, 2880}}, 0x000000FF},
                 {"Line5(1)", {{8880, 2880}, {11040, 2880}}, 0x000000FF},
             },
-            .exampleName = "Image1",
             .example = {3000, 3840},
         },
     };

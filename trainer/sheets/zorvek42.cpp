@@ -24,7 +24,6 @@ const trainer::Sheet& zorvek42()
             .errorArea = {4080, 9600},
             .markLabel = {7800, 9000},
             .markArea = {8160, 9600},
-            .figureName = "Image1",
             .figure = {12120, 3720},
             .book = {10800, 8760},
             .exit = {16080, 9360},
@@ -77,7 +76,6 @@ const trainer::Sheet& zorvek42()
             .signs = {
                 {"Label5", "-", {7800, 720}},
             },
-            .exampleName = "Image1",
             .example = {2760, 4200},
         },
     };

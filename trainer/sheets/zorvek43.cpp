@@ -28,7 +28,6 @@ const trainer::Sheet& zorvek43()
             .markLabel = {8640, 8640},
             .markArea = {8640, 9240},
             .messageArea = Point{2040, 7920},
-            .figureName = "Image1",
             .figure = {11760, 3000},
             .book = {10200, 8880},
             .exit = {16080, 9360},
@@ -72,7 +71,6 @@ const trainer::Sheet& zorvek43()
                 {"Label4", {2400, 2040}},
                 {"Label5", {2400, 3120}},
             },
-            .exampleName = "Image1",
             .example = {2880, 4440},
         },
     };

@@ -11,8 +11,6 @@ const trainer::Sheet& zorvek51()
         .topic = 5,
         .stage = 1,
         .caption = "Вычитание двузначных чисел с переходом через разряд.",
-        .layout = Layout::ThreeColumn,
-        .variant = Variant::PraiseStrip,
         .frame = {
             .title = NamedLabel{"Label5", "Учимся вычитать двузначные числа с переходом через разряд.",
                                 {600, 360, 17655, 615}},
@@ -28,7 +26,6 @@ const trainer::Sheet& zorvek51()
             .markArea = {14640, 8760},
             .messageArea = Point{4560, 7800},
             .praiseStrip = Point{6480, 6960},
-            .figureName = "Image1",
             .figure = {1080, 4320},
             .book = {4320, 8640},
             .exit = {16080, 9360},
@@ -74,7 +71,6 @@ const trainer::Sheet& zorvek51()
                 {"Line5(0)", {{1800, 1560}, {3840, 1560}}, 0x000000FF},
                 {"Line5(1)", {{7440, 1560}, {9480, 1560}}, 0x000000FF},
             },
-            .exampleName = "Image1",
             .example = {3480, 1680},
         },
     };

@@ -24,7 +24,6 @@ const trainer::Sheet& zorvek52()
             .errorArea = {4080, 9360},
             .markLabel = {7800, 8760},
             .markArea = {8160, 9360},
-            .figureName = "Image1",
             .figure = {12000, 3360},
             .book = {10920, 8400},
             .exit = {16080, 8880},
@@ -78,7 +77,6 @@ const trainer::Sheet& zorvek52()
                 {"Line5(0)", {{1680, 1680}, {3720, 1680}}, 0x000000FF},
                 {"Line5(1)", {{7320, 1680}, {9360, 1680}}, 0x000000FF},
             },
-            .exampleName = "Image1",
             .example = {3360, 1800},
         },
     };
