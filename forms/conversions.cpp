@@ -2,8 +2,6 @@
 // are decided on the text as typed rather than on a binary approximation.
 #include "forms/conversions.h"
 
-#include <QLocale>
-
 namespace forms {
 
 namespace {
@@ -75,23 +73,6 @@ std::optional<int> roundedMagnitude(const Decimal& number)
 }
 
 } // namespace
-
-bool sameText(const QString& a, const QString& b)
-{
-    return a == b;
-}
-
-std::optional<double> readNumber(const QString& text)
-{
-    const std::optional<Decimal> number = parseDecimal(text);
-    if (!number)
-        return std::nullopt;
-    QString canonical = number->negative ? QStringLiteral("-") : QString();
-    canonical += number->whole.isEmpty() ? QStringLiteral("0") : number->whole;
-    if (!number->fraction.isEmpty())
-        canonical += u'.' + number->fraction;
-    return QLocale::c().toDouble(canonical);
-}
 
 std::optional<qint16> toInt16(const QString& text)
 {

@@ -1,5 +1,4 @@
-// Text comparison and the reading of typed or stored texts as numbers, shared by
-// the trainers (answer check) and the launcher (password, value files).
+// The reading of typed or stored texts as numbers (password, value files).
 #pragma once
 
 #include <QString>
@@ -8,14 +7,10 @@
 
 namespace forms {
 
-// Equal only when identical character by character: no trimming, case counts.
-bool sameText(const QString& a, const QString& b);
-
-// A decimal number with an optional sign ('+' or '-') and an optional fraction
-// after '.'; blanks (spaces, tabs) around it and leading zeros do not matter.
-// Anything else (the empty text, words, exponents, hex, a comma, inner blanks)
-// is no number.
-std::optional<double> readNumber(const QString& text);
+// A text reads as a number when it holds a decimal number with an optional sign
+// ('+' or '-') and an optional fraction after '.'; blanks (spaces, tabs) around it
+// and leading zeros do not matter. Anything else (the empty text, words, exponents,
+// hex, a comma, inner blanks) is no number.
 
 // The number rounded to the nearest integer, a half to the even one; nullopt when
 // the text is no number or the result lies outside -32768..32767. Rounding works

@@ -1,6 +1,7 @@
 #include "forms/font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QRawFont>
@@ -22,8 +23,13 @@ struct InstalledFaces {
 
 const InstalledFaces& installedFaces()
 {
-    static const InstalledFaces faces{QFontDatabase::hasFamily(QStringLiteral("C059")),
-                                      QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))};
+    // The installed families as listed, not hasFamily(), which has fontconfig resolve
+    // every name as an alias first.
+    static const InstalledFaces faces = [] {
+        const QStringList families = QFontDatabase::families();
+        return InstalledFaces{families.contains(QStringLiteral("C059")),
+                              families.contains(QStringLiteral("Liberation Sans"))};
+    }();
     return faces;
 }
 
@@ -102,33 +108,49 @@ QFont schoolbook(double points)
 
 namespace {
 
-LineMetrics measure(const QFont& font)
+// A face's typographic line metrics in font units, read from its OS/2 table.
+struct TypoMetrics {
+    bool valid = false;
+    int ascent = 0;   // sTypoAscender + sTypoLineGap
+    int descent = 0;  // -sTypoDescender
+    double unitsPerEm = 0;
+};
+
+TypoMetrics readTypoMetrics(const QFont& font)
 {
-    const QFontMetrics metrics(font);
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.fontTable("OS/2");
     if (!raw.isValid() || os2.size() < 74 || raw.unitsPerEm() <= 0)
-        return {metrics.ascent(), metrics.height()};
+        return {};
     auto value = [&os2](int offset) { return int(qFromBigEndian<qint16>(os2.constData() + offset)); };
-    const double scale = raw.pixelSize() / raw.unitsPerEm();
-    const int ascent = int(std::ceil((value(68) + value(72)) * scale));  // sTypoAscender + sTypoLineGap
-    const int descent = int(std::ceil(-value(70) * scale));            // sTypoDescender
-    if (ascent <= 0 || descent < 0)
-        return {metrics.ascent(), metrics.height()};
-    return {ascent, ascent + descent};
+    return {true, value(68) + value(72), -value(70), raw.unitsPerEm()};
+}
+
+// The table is read once per face; every size scales the same numbers.
+const TypoMetrics& typoMetrics(const QFont& font)
+{
+    static QHash<QString, TypoMetrics> known;
+    const QString face = QStringLiteral("%1/%2/%3").arg(font.family()).arg(font.bold()).arg(font.italic());
+    auto it = known.constFind(face);
+    if (it == known.constEnd())
+        it = known.insert(face, readTypoMetrics(font));
+    return *it;
 }
 
 }  // namespace
 
 LineMetrics lineMetrics(const QFont& font)
 {
-    // Every paint asks; the font tables are read once per font.
-    static QHash<QString, LineMetrics> known;
-    const QString key = font.key();
-    auto it = known.constFind(key);
-    if (it == known.constEnd())
-        it = known.insert(key, measure(font));
-    return *it;
+    const TypoMetrics& typo = typoMetrics(font);
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const double scale = typo.valid ? pixels / typo.unitsPerEm : 0.0;
+    const int ascent = int(std::ceil(typo.ascent * scale));
+    const int descent = int(std::ceil(typo.descent * scale));
+    if (!typo.valid || ascent <= 0 || descent < 0) {
+        const QFontMetrics metrics(font);
+        return {metrics.ascent(), metrics.height()};
+    }
+    return {ascent, ascent + descent};
 }
 
 }  // namespace forms

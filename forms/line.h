@@ -19,7 +19,6 @@ public:
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }
     int lineWidth() const { return width_; }
-    QColor lineColour() const { return colour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,11 +20,6 @@ public:
     void setFill(Colour value);
     void setBorder(Colour value, int widthPx);
 
-    Kind kind() const { return kind_; }
-    std::optional<QColor> fill() const { return fill_; }
-    QColor borderColour() const { return borderColour_; }
-    int borderWidth() const { return borderWidth_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -63,7 +63,7 @@ MainMenu::MainMenu()
     // Decoration from the bottom up: the rectangle under the door, sun, boy, door, "?".
     auto* shape = new forms::Shape(*this, QStringLiteral("Shape1"), 16680, 9360, 735, 1095,
                                    forms::Shape::Kind::Rectangle);
-    shape->setFill(0x00FFFFC0);
+    shape->setFill(forms::kLightCyan);
     shape->setBorder(forms::kSystemButtonFace, 1);
     new forms::Image(*this, QStringLiteral("Image1"), 14160, 480, forms::picture(QStringLiteral(":/sun")));
     new forms::Image(*this, QStringLiteral("Image2"), 7560, 2400, forms::picture(QStringLiteral(":/figure")));
@@ -71,7 +71,7 @@ MainMenu::MainMenu()
                                   forms::picture(QStringLiteral(":/door")));
     auto* question = new forms::Label(*this, QStringLiteral("Label1"), 7200, 8760, 975, 2055, QStringLiteral("?"),
                                       forms::font(QStringLiteral("Century Schoolbook"), 48, true, false));
-    question->setForeColour(0x000000FF);
+    question->setForeColour(forms::kRed);
 
     for (const MenuButton& b : kButtons) {
         auto* button = new forms::Button(*this, QString::fromLatin1(b.name), kButtonLeftTw, b.topTw, kButtonWidthTw,

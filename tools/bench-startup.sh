@@ -24,8 +24,9 @@ settle_ms=400
 
 bash "$root/tools/install-deps.sh" bench
 
-# Built outside the source tree, and kept so that a second run need not rebuild the floor.
-work=${TMPDIR:-/tmp}/quorbook-bench-$(id -u)
+# Built outside the source tree, and kept so that a second run need not rebuild the floor;
+# one folder per checkout, since CMake ties a build folder to its sources.
+work=${TMPDIR:-/tmp}/quorbook-bench-$(id -u)-$(printf '%s' "$root" | md5sum | cut -c1-8)
 mkdir -p "$work"
 gcc -O2 -Wall -Wextra -o "$work/paintwatch" "$root/tools/bench/paintwatch.c" -lX11
 {

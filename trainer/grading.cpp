@@ -1,8 +1,6 @@
 // The grading rules and the literals each output variant prints.
 #include "trainer/grading.h"
 
-#include "forms/conversions.h"
-
 namespace trainer {
 
 int countErrors(const QStringList& answers, const QStringList& keys)
@@ -10,7 +8,7 @@ int countErrors(const QStringList& answers, const QStringList& keys)
     int errors = 0;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString answer = i < answers.size() ? answers[i] : QString();
-        if (!forms::sameText(answer, keys[i]))
+        if (answer != keys[i])  // exactly: no trimming, case and leading zeros count
             ++errors;
     }
     return errors;
@@ -83,7 +81,6 @@ Outcome outcome(int errors, Variant variant)
 {
     const Rule rule = ruleFor(errors);
     Outcome result;
-    result.errors = errors;
     result.errorLine = QLatin1Char(' ') + QString::number(errors);
     result.markLine = markFor(rule);
     result.message = messageFor(rule, errors, variant);

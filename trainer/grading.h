@@ -12,7 +12,6 @@
 namespace trainer {
 
 struct Outcome {
-    int errors = 0;
     QString errorLine;               // the error area: the count after a blank, " 0" .. " 15"
     QString markLine;                // the mark area: " 5" .. " 2"
     std::optional<QString> message;  // the message area; none in the reward-picture variant

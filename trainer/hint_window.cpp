@@ -13,7 +13,6 @@ namespace trainer {
 
 namespace {
 
-constexpr forms::Colour kRed = 0x000000FF;
 constexpr forms::Colour kCloseButtonColour = 0x008080FF;
 
 }  // namespace
@@ -51,13 +50,13 @@ void HintWindow::buildContents(const Hint& hint)
     for (const Bullet& bullet : hint.bullets) {
         auto* label = new forms::Label(*this, QString::fromUtf8(bullet.name), bullet.at.x, bullet.at.y, 615, 975,
                                        QStringLiteral("*"), forms::schoolbook(48));
-        label->setForeColour(kRed);
+        label->setForeColour(forms::kRed);
     }
     // The sign lies over the end of its extra line, at the bracket pair.
     for (const Sign& sign : hint.signs) {
         auto* label = new forms::Label(*this, QString::fromUtf8(sign.name), sign.at.x, sign.at.y, 495, 735,
                                        QString::fromUtf8(sign.caption), forms::schoolbook(27.75));
-        label->setForeColour(kRed);
+        label->setForeColour(forms::kRed);
     }
     for (const Underline& underline : hint.underlines) {
         new forms::Line(*this, QString::fromUtf8(underline.name), underline.line.from.x, underline.line.from.y,

@@ -3,7 +3,7 @@
 // the program.
 #pragma once
 
-#include "trainer/layout.h"
+#include "trainer/sheet_controls.h"
 #include "trainer/sheet.h"
 
 #include "forms/window.h"

@@ -786,7 +786,7 @@ void TestRoster::passwordWriteFailures()
     QCOMPARE(prompts.size(), 3);
     QVERIFY2(prompts[2].contains(named), qPrintable(prompts[2]));
     QVERIFY(!prompts[2].contains(QStringLiteral("55\n")) && !prompts[2].endsWith(QStringLiteral("55")));
-    for (const QString& file : {"par.dat", "1/par.dat", "2/par.dat", "3/par.dat", "4/par.dat", "5/par.dat"}) {
+    for (const QString file : {"par.dat", "1/par.dat", "2/par.dat", "3/par.dat", "4/par.dat", "5/par.dat"}) {
         if (spoil == QStringLiteral("missing 3") && file == QStringLiteral("3/par.dat"))
             continue;
         QCOMPARE(folder->contents(file), QByteArray(nowHoldNew.contains(file) ? " 55\r\n" : " 1234\r\n"));

@@ -17,7 +17,8 @@ quint32 be32(const QByteArray &b, qsizetype at) {
 }
 
 PictureHeader gif(const QByteArray &b) {
-    PictureHeader h{"GIF"};
+    PictureHeader h;
+    h.format = QStringLiteral("GIF");
     if (b.size() < 10)
         h.problem = "GIF header cut short";
     else
@@ -26,7 +27,8 @@ PictureHeader gif(const QByteArray &b) {
 }
 
 PictureHeader jpeg(const QByteArray &b) {
-    PictureHeader h{"JPEG"};
+    PictureHeader h;
+    h.format = QStringLiteral("JPEG");
     // Walk the marker segments up to the frame header (SOF0..SOF15 except DHT, JPG, DAC).
     qsizetype at = 2;
     while (at + 4 <= b.size()) {
@@ -78,13 +80,15 @@ void dib(const QByteArray &b, qsizetype at, int heightDivisor, PictureHeader &h)
 }
 
 PictureHeader bmp(const QByteArray &b) {
-    PictureHeader h{"BMP"};
+    PictureHeader h;
+    h.format = QStringLiteral("BMP");
     dib(b, 14, 1, h);
     return h;
 }
 
 PictureHeader ico(const QByteArray &b) {
-    PictureHeader h{"ICO"};
+    PictureHeader h;
+    h.format = QStringLiteral("ICO");
     if (b.size() < 22) {
         h.problem = "ICO directory cut short";
         return h;

@@ -211,7 +211,7 @@ void TestSheetWindow::checkChangesNoBox()
 
 void TestSheetWindow::twoChecksInARow()
 {
-    for (const QString& sheet : {"zorvek11", "zorvek13"}) {
+    for (const QString sheet : {"zorvek11", "zorvek13"}) {
         OpenSheet s(sheet);
         QVERIFY(s.ready());
         s.typeAll(answersWithErrors(sheet, 0));
@@ -246,7 +246,7 @@ void TestSheetWindow::startOverEmptiesEverything()
 
 void TestSheetWindow::startOverRightAfterStart()
 {
-    for (const QString& sheet : {"zorvek11", "zorvek12", "zorvek13"}) {
+    for (const QString sheet : {"zorvek11", "zorvek12", "zorvek13"}) {
         OpenSheet s(sheet);
         QVERIFY(s.ready());
         QList<QImage> before;

@@ -1,6 +1,6 @@
 // The four exercise layouts. The record gives captions, keys and the places that
 // differ between trainers; the places every sheet of a layout shares stand here.
-#include "trainer/exercise_area.h"
+#include "trainer/exercise_layouts.h"
 
 #include "forms/font.h"
 #include "forms/label.h"
@@ -18,7 +18,6 @@ constexpr int kBoxWidth = 855;
 constexpr int kBoxHeight = 495;
 constexpr double kExercisePoints = 21.75;
 constexpr double kRulePoints = 24;
-constexpr forms::Colour kDarkGreen = 0x00004000;
 
 QString labelName(int index)
 {
@@ -87,7 +86,7 @@ QList<forms::TextBox*> buildNumberRows(forms::Window& form, const Sheet& sheet)
         const Rect& r = rule.label.rect;
         auto* label = new forms::Label(form, QString::fromUtf8(rule.label.name), r.left, r.top, r.width, r.height,
                                        QString::fromUtf8(rule.label.caption), forms::schoolbook(kRulePoints));
-        label->setForeColour(kDarkGreen);
+        label->setForeColour(forms::kDarkGreen);
         new forms::Line(form, QString::fromUtf8(rule.lineName), rule.line.from.x, rule.line.from.y, rule.line.to.x,
                         rule.line.to.y, 2);
     }

@@ -1,5 +1,5 @@
 // The exercise area of the sheet in its four layouts: exercise labels, answer
-// boxes, rule labels and lines, digit cells. Used by the sheet layout only.
+// boxes, rule labels and lines, digit cells. Used by the sheet's controls only.
 #pragma once
 
 #include "trainer/sheet.h"

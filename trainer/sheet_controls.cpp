@@ -1,8 +1,10 @@
-// The frame of the exercise sheet and its keyboard order. The record gives the
-// places and colours; sizes and fonts follow from the stage and output variant.
-#include "trainer/layout.h"
+// The exercise sheet's controls: its frame (panel, title, buttons, result block,
+// pictures), the exercise area in the record's layout, and the keyboard order. The
+// record gives the places and colours; sizes and fonts follow from the stage and
+// output variant.
+#include "trainer/sheet_controls.h"
 
-#include "trainer/exercise_area.h"
+#include "trainer/exercise_layouts.h"
 
 #include "forms/button.h"
 #include "forms/font.h"
@@ -19,11 +21,7 @@ namespace trainer {
 
 namespace {
 
-constexpr forms::Colour kDarkGreen = 0x00004000;
 constexpr forms::Colour kPanelBorder = 0x0000C000;
-constexpr forms::Colour kBlue = 0x00FF0000;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kDoorOpening = 0x00FFFFC0;
 constexpr forms::Colour kPraiseBack = 0x00C0FFFF;
 constexpr int kButtonHeight = 735;
 constexpr double kButtonPoints = 21.75;
@@ -85,7 +83,7 @@ void buildTitle(forms::Window& form, const Frame& frame)
     const Rect& r = frame.title->rect;
     auto* title = new forms::Label(form, QString::fromUtf8(frame.title->name), r.left, r.top, r.width, r.height,
                                    QString::fromUtf8(frame.title->caption), forms::schoolbook(24));
-    title->setForeColour(kDarkGreen);
+    title->setForeColour(forms::kDarkGreen);
 }
 
 void buildResultBlock(forms::Window& form, const Sheet& sheet, SheetControls& controls)
@@ -108,17 +106,17 @@ void buildResultBlock(forms::Window& form, const Sheet& sheet, SheetControls& co
 
     const double areaPoints = stage3 ? 26.25 : 24;
     controls.errorArea = resultArea(form, QStringLiteral("Picture1"), frame.errorArea, kAreaWidth, kAreaHeight,
-                                    areaPoints, forms::kSystemWindow, kBlue, true);
+                                    areaPoints, forms::kSystemWindow, forms::kBlue, true);
     controls.markArea = resultArea(form, QStringLiteral("Picture2"), frame.markArea, kAreaWidth, kAreaHeight,
-                                   areaPoints, stage3 ? forms::kSystemButtonFace : forms::kSystemWindow, kRed, true);
+                                   areaPoints, stage3 ? forms::kSystemButtonFace : forms::kSystemWindow, forms::kRed, true);
     if (frame.messageArea && sheet.variant != Variant::RewardPicture) {
         const MessageAreaStyle style = messageAreaStyle(sheet.variant);
         controls.messageArea = resultArea(form, QStringLiteral("Picture3"), *frame.messageArea, style.width,
-                                          style.height, style.points, frame.panelFill, kRed, false);
+                                          style.height, style.points, frame.panelFill, forms::kRed, false);
     }
     if (frame.praiseStrip && sheet.variant == Variant::PraiseStrip)
         controls.praiseStrip = resultArea(form, QStringLiteral("Picture4"), *frame.praiseStrip, 3975, 735, 24,
-                                          kPraiseBack, kRed, false);
+                                          kPraiseBack, forms::kRed, false);
 }
 
 void buildPictures(forms::Window& form, const Sheet& sheet, SheetControls& controls)
@@ -128,7 +126,7 @@ void buildPictures(forms::Window& form, const Sheet& sheet, SheetControls& contr
 
     auto* opening = new forms::Shape(form, QStringLiteral("Shape2"), frame.exit.x + 600, frame.exit.y + 240, 975,
                                      1335, forms::Shape::Kind::Rectangle);
-    opening->setFill(kDoorOpening);
+    opening->setFill(forms::kLightCyan);
     opening->setBorder(forms::kSystemButtonFace, 1);
     // The door is stretched to its control; the book has its own size, 133 x 160 pixels.
     controls.exit = new forms::Image(form, QStringLiteral("Image5"), frame.exit.x, frame.exit.y, 2025, 1680,
@@ -152,13 +150,7 @@ QStringList descendingBoxes(int last)
     return names;
 }
 
-}  // namespace
-
-int boxCount(Layout layout)
-{
-    return layout == Layout::ThreeColumn ? 15 : 14;
-}
-
+// The names of the controls that take the focus, in keyboard order.
 QStringList tabOrder(const Sheet& sheet)
 {
     const QString text1 = QStringLiteral("Text1");
@@ -193,6 +185,8 @@ QStringList tabOrder(const Sheet& sheet)
     }
     return {};
 }
+
+}  // namespace
 
 SheetControls buildSheet(forms::Window& form, const Sheet& sheet)
 {

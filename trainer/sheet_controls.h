@@ -1,12 +1,12 @@
 // Builds the exercise sheet's controls from a sheet data record: the frame
-// (panel, title, buttons, result block, pictures) and the exercise area in the
-// record's layout, each control named as on the sheet ("Text1", "Label1(5)").
+// (panel, title, buttons, result block, pictures), the exercise area in the
+// record's layout and the keyboard order, each control named as on the sheet
+// ("Text1", "Label1(5)").
 #pragma once
 
 #include "trainer/sheet.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace forms {
 class Button;
@@ -35,11 +35,5 @@ struct SheetControls {
 // Creates every control of the sheet on `form`, stacked as the sheet wants them,
 // and sets the keyboard order.
 SheetControls buildSheet(forms::Window& form, const Sheet& sheet);
-
-// The names of the controls that take the focus, in keyboard order.
-QStringList tabOrder(const Sheet& sheet);
-
-// The number of answer boxes of the record's layout.
-int boxCount(Layout layout);
 
 }  // namespace trainer
