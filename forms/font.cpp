@@ -42,32 +42,42 @@ int pixelsForPoints(double points)
 
 namespace {
 
+// Which installed face serves a design family, and what stands in where it is missing.
+struct StandIn {
+    const char* design;
+    const char* face;
+    bool InstalledFaces::*installed;
+    const char* fallbacks[3];
+    QFont::StyleHint hint;
+};
+
+constexpr StandIn kStandIns[] = {
+    {"Century Schoolbook", "C059", &InstalledFaces::c059, {"Century Schoolbook", "TeX Gyre Schola", "serif"},
+     QFont::Serif},
+    {"Arial", "Liberation Sans", &InstalledFaces::liberationSans, {"Arial", "sans-serif"}, QFont::SansSerif},
+    {"MS Sans Serif", "Liberation Sans", &InstalledFaces::liberationSans, {"DejaVu Sans", "sans-serif"},
+     QFont::SansSerif},
+};
+
 // The design family, or the installed face that stands in for it.
 QFont standIn(const QString& family)
 {
     QFont f;
-    const InstalledFaces& installed = installedFaces();
-    if (family == QLatin1String("Century Schoolbook")) {
-        if (installed.c059)
-            f.setFamily(QStringLiteral("C059"));
-        else
-            f.setFamilies({QStringLiteral("Century Schoolbook"), QStringLiteral("TeX Gyre Schola"),
-                           QStringLiteral("serif")});
-        f.setStyleHint(QFont::Serif);
-    } else if (family == QLatin1String("Arial")) {
-        if (installed.liberationSans)
-            f.setFamily(QStringLiteral("Liberation Sans"));
-        else
-            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("sans-serif")});
-        f.setStyleHint(QFont::SansSerif);
-    } else if (family == QLatin1String("MS Sans Serif")) {
-        if (installed.liberationSans)
-            f.setFamily(QStringLiteral("Liberation Sans"));
-        else
-            f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-        f.setStyleHint(QFont::SansSerif);
-    } else {
-        f.setFamily(family);
+    f.setFamily(family);
+    for (const StandIn& s : kStandIns) {
+        if (family != QLatin1String(s.design))
+            continue;
+        if (installedFaces().*s.installed) {
+            f.setFamily(QString::fromLatin1(s.face));
+        } else {
+            QStringList families;
+            for (const char* name : s.fallbacks) {
+                if (name)
+                    families << QString::fromLatin1(name);
+            }
+            f.setFamilies(families);
+        }
+        f.setStyleHint(s.hint);
     }
     f.setKerning(true);
     return f;

@@ -131,8 +131,8 @@ void RosterWindow::back()
     mainMenu_.showModeless();
 }
 
-// Activation: par.dat is read at every click, before the prompt. Cancel says nothing;
-// a wrong, empty or non-numeric entry gets "Неверный пароль" and leaves the state as it was.
+// Activation: par.dat is read at every click, before the prompt; a refusal leaves the
+// state as it was.
 void RosterWindow::activate()
 {
     QString message;
@@ -142,14 +142,22 @@ void RosterWindow::activate()
         return;
     }
     currentPassword_ = *stored;
-    const std::optional<QString> typed = forms::inputBox(QStringLiteral("Введите пароль"));
+    if (askPassword(QStringLiteral("Введите пароль"), QStringLiteral("Неверный пароль")))
+        setTeacherMode(true);
+}
+
+// Asks for the password; true when the typed number is the current one. Cancel says
+// nothing; a wrong, empty or non-numeric entry gets the refusal.
+bool RosterWindow::askPassword(const QString& prompt, const QString& refusal)
+{
+    const std::optional<QString> typed = forms::inputBox(prompt);
     if (!typed)
-        return;
+        return false;
     if (!forms::equalsTyped(currentPassword_, *typed).value_or(false)) {
-        forms::messageBox(QStringLiteral("Неверный пароль"));
-        return;
+        forms::messageBox(refusal);
+        return false;
     }
-    setTeacherMode(true);
+    return true;
 }
 
 void RosterWindow::endTeacherMode()
@@ -161,13 +169,8 @@ void RosterWindow::endTeacherMode()
 // is in use as soon as the launcher's own par.dat holds it.
 void RosterWindow::changePassword()
 {
-    const std::optional<QString> old = forms::inputBox(QStringLiteral("Введите старый пароль"));
-    if (!old)
+    if (!askPassword(QStringLiteral("Введите старый пароль"), QStringLiteral("Неверный старый пароль")))
         return;
-    if (!forms::equalsTyped(currentPassword_, *old).value_or(false)) {
-        forms::messageBox(QStringLiteral("Неверный старый пароль"));
-        return;
-    }
     const std::optional<QString> typed = forms::inputBox(QStringLiteral("Введите новый пароль"));
     if (!typed)
         return;

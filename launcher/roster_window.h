@@ -33,6 +33,7 @@ private:
     void activate();
     void endTeacherMode();
     void changePassword();
+    bool askPassword(const QString& prompt, const QString& refusal);
     void setTeacherMode(bool on);
 
     forms::Window& mainMenu_;

@@ -154,8 +154,20 @@ private:
     std::unique_ptr<trainer::SheetWindow> window_;
 };
 
-// One row of a check table (columns sheet, answers, errors, mark, message, praise,
-// reward): types the answers, clicks "Проверка" and compares every result area.
+// The columns of a check table.
+inline void addCheckColumns()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QStringList>("mark");
+    QTest::addColumn<QStringList>("message");  // Picture3
+    QTest::addColumn<QStringList>("praise");   // Picture4
+    QTest::addColumn<bool>("reward");
+}
+
+// One row of a check table: types the answers, clicks "Проверка" and compares every
+// result area.
 inline void checkRow()
 {
     QFETCH(QString, sheet);

@@ -114,13 +114,7 @@ void TestSheetWindow::atStart()
 
 void TestSheetWindow::check_data()
 {
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QStringList>("errors");
-    QTest::addColumn<QStringList>("mark");
-    QTest::addColumn<QStringList>("message");  // Picture3
-    QTest::addColumn<QStringList>("praise");   // Picture4
-    QTest::addColumn<bool>("reward");
+    addCheckColumns();
 
     // zorvek11: praise-strip variant, fifteen boxes.
     const char* strip = "zorvek11";

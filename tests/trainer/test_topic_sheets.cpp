@@ -121,13 +121,7 @@ private slots:
 
 void TestTopicSheets::check_data()
 {
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QStringList>("errors");
-    QTest::addColumn<QStringList>("mark");
-    QTest::addColumn<QStringList>("message");  // Picture3
-    QTest::addColumn<QStringList>("praise");   // Picture4
-    QTest::addColumn<bool>("reward");
+    addCheckColumns();
 
     // Every sheet, all right and all empty, with its variant's outputs. All right gives each
     // box of a group with equal keys (zorvek31, 32, 42, 43, 51, 52) the same text: all count.
